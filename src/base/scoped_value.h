@@ -1,0 +1,22 @@
+#pragma once
+
+#include <type_traits>
+#include <utility>
+
+namespace trig {
+
+// Gives a variable a value until the end of the scope.
+template <typename T>
+class ScopedValue {
+ public:
+  ScopedValue(T& variable, std::type_identity_t<T> value)
+      : variable_(variable), saved_(std::exchange(variable, std::move(value))) {}
+  ScopedValue(const ScopedValue&) = delete;
+  ~ScopedValue() { variable_ = std::move(saved_); }
+
+ private:
+  T& variable_;
+  T saved_;
+};
+
+}  // namespace trig

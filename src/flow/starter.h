@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace trig {
+
+inline constexpr char kDocumentationTitle[] = "OurDocumentation";
+inline constexpr char kDiagnosticTestTitle[] = "Diagnostic Test";
+
+// Shows one section of a lesson, and returns when that section is left.
+struct LessonProcedure {
+  std::string title;
+  std::function<void()> run;
+};
+
+// What the lesson window needs from the rooms above it.
+struct Course {
+  std::vector<LessonProcedure> lessons;
+  std::function<void()> showProgramOverview;
+  std::function<void()> showTechSupport;
+  std::function<void()> showAbout;
+};
+
+struct LessonRequest {
+  std::string title;  // a lesson's, kUnitTestTitle, kDiagnosticTestTitle or kDocumentationTitle
+  int unitNum = 1;
+  int lessonNum = 1;
+};
+
+enum class LessonOutcome { ReturnToMenu, DiagnosticTestEndedEarly, ExitProgram };
+
+// Opens the lesson window, runs the lesson or test to its end, saves what is left to save and
+// closes the window again. It waits for the student, so it is never called from an event handler.
+LessonOutcome StartLesson(const Course& course, const LessonRequest& request);
+
+}  // namespace trig

@@ -1,0 +1,35 @@
+#include "platform/application.h"
+
+#include <QPalette>
+#include <QStyleFactory>
+
+#include "platform/qt.h"
+
+namespace trig {
+namespace {
+
+QPalette LightPalette() {
+  const QColor face(0xE7, 0xE7, 0xE7);
+  QPalette palette(face, face);
+  palette.setColor(QPalette::Highlight, QColor(0x1F, 0x4F, 0xC8));
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  return palette;
+}
+
+int& WithoutDesktopTheme(int& argc) {
+  QApplication::setDesktopSettingsAware(false);
+  return argc;
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(WithoutDesktopTheme(argc), argv) {
+  setApplicationName("trigcourse");
+  setStyle(QStyleFactory::create("Fusion"));
+  setPalette(LightPalette());
+  setFont(ToQt(Font{.size = 9.75}));
+  // The menu and the lesson window take turns, so for a moment neither shows.
+  setQuitOnLastWindowClosed(false);
+}
+
+}  // namespace trig

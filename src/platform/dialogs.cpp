@@ -1,0 +1,83 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWindow>
+
+#include "base/text.h"
+#include "platform/host.h"
+#include "platform/qt.h"
+
+namespace trig {
+namespace {
+
+QWidget* WindowInFront() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->windowType() == Qt::Window) return window;
+  }
+  return nullptr;
+}
+
+QMessageBox::Icon ToQt(MessageIcon icon) {
+  constexpr QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Information,
+                                          QMessageBox::Warning, QMessageBox::Critical};
+  return kIcons[static_cast<int>(icon)];
+}
+
+int RunMessageBox(std::string_view text, MessageIcon icon, std::string_view title,
+                  QMessageBox::StandardButtons buttons) {
+  // A blank, or Qt would put the program's name in the title bar.
+  QMessageBox box(ToQt(icon), trig::ToQt(title.empty() ? " " : title), trig::ToQt(text), buttons);
+  box.setTextFormat(Qt::PlainText);
+  return RunModal(box);
+}
+
+}  // namespace
+
+int RunModal(QDialog& dialog) {
+  const QWidget* owner = WindowInFront();
+  dialog.setWindowModality(Qt::ApplicationModal);
+  if (owner) {
+    dialog.winId();
+    dialog.windowHandle()->setTransientParent(owner->windowHandle());
+  }
+  dialog.show();
+  TheHost().WaitUntil([&] { return !dialog.isVisible(); });
+  return dialog.result();
+}
+
+void CenterForm(QWidget& form) {
+  const QRect screen = form.screen()->availableGeometry();
+  const QSize size = form.frameSize();
+  form.move(screen.x() + std::max(0, screen.width() / 2 - size.width() / 2),
+            screen.y() + std::max(0, screen.height() / 2 - size.height() / 2));
+}
+
+void ShowMessage(std::string_view text, MessageIcon icon, std::string_view title) {
+  RunMessageBox(text, icon, title, QMessageBox::Ok);
+}
+
+bool AskYesNo(std::string_view question, MessageIcon icon) {
+  return RunMessageBox(question, icon, "", QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::string InputBox(std::string_view prompt) {
+  QInputDialog box;
+  box.setWindowTitle(" ");
+  box.setLabelText(ToQt(prompt));
+  return RunModal(box) == QDialog::Accepted ? box.textValue().toLatin1().toStdString() : "";
+}
+
+int GetLetterChoice(int count) {
+  const std::string last(1, static_cast<char>('A' + std::abs(count) - 1));
+  for (;;) {
+    const std::string answer = ToUpper(InputBox("Enter a letter from A to " + last));
+    if (answer >= "A" && answer <= last) return answer.front() - 'A' + 1;
+    QApplication::beep();
+  }
+}
+
+}  // namespace trig

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class QDialog;
+class QWidget;
+
+namespace trig {
+
+// Shows the dialog over the window in front and waits through the host until it is closed. Every
+// dialog is run this way, never with exec(), so that a scripted student can answer it.
+int RunModal(QDialog& dialog);
+
+void CenterForm(QWidget& form);
+
+enum class MessageIcon { None, Information, Warning, Error };
+
+// Texts are Latin-1, and never read as markup.
+void ShowMessage(std::string_view text, MessageIcon icon = MessageIcon::None,
+                 std::string_view title = "");
+// Closing the box is a No.
+bool AskYesNo(std::string_view question, MessageIcon icon = MessageIcon::None);
+// Empty when cancelled.
+std::string InputBox(std::string_view prompt);
+
+// Asks until one of the first `count` letters is typed; A is 1.
+int GetLetterChoice(int count);
+
+}  // namespace trig

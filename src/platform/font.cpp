@@ -1,0 +1,98 @@
+#include "platform/font.h"
+
+#include <QFontMetricsF>
+
+#include <map>
+
+#include "base/text.h"
+#include "platform/qt.h"
+
+namespace trig {
+namespace {
+
+struct Family {
+  QStringList names;  // the first that is installed
+  QFont::StyleHint fallback;
+};
+
+Family FamilyOf(Typeface face) {
+  switch (face) {
+    case Typeface::CourierNew:
+      // Theta is drawn as a zero with a bar, so only fonts with a plain zero will do.
+      return {{"Nimbus Mono PS", "Courier New", "FreeMono"}, QFont::TypeWriter};
+    case Typeface::TimesNewRoman:
+    case Typeface::Symbol:
+      return {{"Liberation Serif", "Times New Roman"}, QFont::Serif};
+    case Typeface::Verdana:
+      return {{"DejaVu Sans", "Verdana"}, QFont::SansSerif};
+    case Typeface::Arial:
+    case Typeface::MsSansSerif:
+      break;
+  }
+  return {{"Liberation Sans", "Arial"}, QFont::SansSerif};
+}
+
+int PixelSize(const Font& font) {
+  const int pixels = std::max(1, Nearest(font.size * 4 / 3));
+  // At 27 pixels the cell font's ink would leave the band of a row that animations move.
+  return font.face == Typeface::CourierNew && pixels == 27 ? 26 : pixels;
+}
+
+bool IsMonospaced(const Font& font) { return font.face == Typeface::CourierNew; }
+
+const QFontMetricsF& MetricsOf(const Font& font) {
+  // Never destroyed: Qt's fonts must not outlive the application.
+  static auto& cache = *new std::map<Font, QFontMetricsF>;
+  auto found = cache.find(font);
+  if (found == cache.end()) found = cache.emplace(font, QFontMetricsF(ToQt(font))).first;
+  return found->second;
+}
+
+}  // namespace
+
+QFont ToQt(const Font& font) {
+  const Family family = FamilyOf(font.face);
+  QFont result;
+  result.setFamilies(family.names);
+  result.setStyleHint(family.fallback, QFont::NoSubpixelAntialias);
+  result.setPixelSize(PixelSize(font));
+  result.setBold(font.bold);
+  result.setItalic(font.italic);
+  result.setKerning(false);
+  // Widths that are not hinted are the same at every display scale, and so are the line breaks.
+  result.setHintingPreference(IsMonospaced(font) ? QFont::PreferFullHinting
+                                                 : QFont::PreferVerticalHinting);
+  return result;
+}
+
+int TextWidth(std::string_view text, const Font& font) {
+  if (IsMonospaced(font)) return Len(text) * Nearest(PixelSize(font) * 0.6);
+  return Nearest(
+      MetricsOf(font).horizontalAdvance(QString::fromStdString(ShownAsUtf8(text, font))));
+}
+
+int TextHeight(const Font& font) {
+  if (IsMonospaced(font)) return RoundUp(PixelSize(font) * 1.15);
+  return Baseline(font) + RoundUp(MetricsOf(font).descent());
+}
+
+int Baseline(const Font& font) {
+  if (IsMonospaced(font)) return RoundUp(PixelSize(font) * 0.86);
+  if (font.face == Typeface::Symbol) return PixelSize(font);
+  return Nearest(MetricsOf(font).ascent());
+}
+
+std::string ShownAsUtf8(std::string_view text, const Font& font) {
+  if (font.face != Typeface::Symbol) return PlainToUtf8(text);
+  static const std::map<char, const char*> kSymbols = {{'a', "α"},    {'b', "β"},    {'p', "π"},
+                                                       {'q', "θ"},    {'\xA5', "∞"}, {'\xAC', "←"},
+                                                       {'\xAE', "→"}, {'\xBB', "≈"}};
+  std::string result;
+  for (const char c : text) {
+    const auto found = kSymbols.find(c);
+    result += found == kSymbols.end() ? PlainToUtf8({&c, 1}) : found->second;
+  }
+  return result;
+}
+
+}  // namespace trig

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <compare>
+#include <string>
+#include <string_view>
+
+namespace trig {
+
+// Each is shown in a free font of the same measurements, or the nearest one installed.
+enum class Typeface {
+  CourierNew,
+  TimesNewRoman,
+  Arial,
+  MsSansSerif,
+  Verdana,
+  Symbol,  // Greek letters in place of the Latin ones: q is theta, p is pi
+};
+
+struct Font {
+  Typeface face = Typeface::MsSansSerif;
+  double size = 8.25;  // points
+  bool bold = false;
+  bool italic = false;
+  auto operator<=>(const Font&) const = default;
+};
+
+// The font of the cell grid: every character is 16 pixels wide.
+inline constexpr Font kCellFont{.face = Typeface::CourierNew, .size = 20, .bold = true};
+
+// In pixels, whatever the display's scale.
+int TextWidth(std::string_view text, const Font& font);
+int TextHeight(const Font& font);
+int Baseline(const Font& font);  // below the top of the text
+
+// The characters that the font shows for a one-byte text.
+std::string ShownAsUtf8(std::string_view text, const Font& font);
+
+}  // namespace trig

@@ -1,0 +1,37 @@
+#include "harness/virtual_host.h"
+
+#include "base/fatal.h"
+#include "base/random.h"
+
+namespace trig {
+namespace {
+
+int& WithoutDisplay(int& argc) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_LOGGING_RULES", "default.warning=false");
+  return argc;
+}
+
+}  // namespace
+
+OffscreenApplication::OffscreenApplication(int& argc, char** argv)
+    : Application(WithoutDisplay(argc), argv) {
+  SetFatalHandler([](const FatalError& error) { throw ProgramStopped(error.message); });
+}
+
+void VirtualHost::SleepUntil(double deadline) {
+  now = std::max(now, deadline);
+  if (onSleep) onSleep();
+}
+
+void VirtualHost::WaitUntil(const std::function<bool()>& done) {
+  while (!done()) {
+    if (!onWait) throw ProgramStopped("the program waits, and nobody is there to answer");
+    now += thinkingTime;
+    onWait();
+  }
+}
+
+int VirtualHost::FreshSeed() { return nextSeed++ % kSeedCount; }
+
+}  // namespace trig
