@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string_view>
+
+// Files of fixed-length records, which other programs may be using at the same moment. Nothing
+// here waits: whatever cannot be done at once throws FileError.
+namespace trig {
+
+struct FileError : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+// Is given whole records only, many at a time and in the order of the file.
+using RecordsVisitor = std::function<void(std::string_view records)>;
+
+// Takes no lock, so it holds up no writer. A missing file is an empty one.
+void ReadRecords(const std::filesystem::path& path, int recordLength, const RecordsVisitor& visit);
+
+// Whether this user may write the file, or create it when it is missing.
+bool MayWrite(const std::filesystem::path& path);
+
+// An open file that is closed with its owner.
+class FileHandle {
+ public:
+  explicit FileHandle(int descriptor) : descriptor_(descriptor) {}
+  FileHandle(const FileHandle&) = delete;
+  ~FileHandle();
+  operator int() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
+
+// Holds the operating system's lock on the whole file, which is created if need be. The lock ends
+// with this object or with the process. A torn last record does not count as a record.
+class LockedFile {
+ public:
+  LockedFile(const std::filesystem::path& path, int recordLength);
+
+  std::int64_t RecordCount() const;
+  void Read(const RecordsVisitor& visit) const;
+
+  // Both return once the record is on the disk. After a failure the file is no longer than it was.
+  void Write(std::int64_t index, std::string_view record);
+  void Append(std::string_view record) { Write(RecordCount(), record); }
+
+ private:
+  std::filesystem::path path_;
+  int recordLength_;
+  FileHandle file_;
+};
+
+}  // namespace trig

@@ -1,0 +1,44 @@
+#include "records/file_access.h"
+
+#include "base/fatal.h"
+#include "base/text.h"
+#include "platform/delay.h"
+#include "platform/host.h"
+
+namespace trig {
+
+std::optional<std::string> KeepTrying(double seconds, const std::function<void()>& attempt) {
+  constexpr double kPause = 0.05;
+  const double deadline = TheHost().Now() + seconds;
+  for (;;) {
+    try {
+      attempt();
+      return {};
+    } catch (const FileError& error) {
+      if (TheHost().Now() >= deadline) return error.what();
+    }
+    Delay(kPause);
+  }
+}
+
+void ReadOrEnd(const DataFile& file, const std::function<void()>& attempt) {
+  if (KeepTrying(kBriefPatience, attempt)) {
+    Fatal(Text("Failed in attempt to read file ", file.name));
+  }
+}
+
+void SaveOrEnd(const std::filesystem::path& folder, const DataFile& file,
+               const std::function<void(LockedFile&)>& change) {
+  constexpr double kSavePatience = 45;
+  const auto attempt = [&] {
+    LockedFile locked(folder / file.name, file.recordLength);
+    change(locked);
+  };
+  if (KeepTrying(kSavePatience, attempt)) {
+    Fatal(
+        "We have tried to save your data, "
+        "but after 45 seconds it is still not possible.");
+  }
+}
+
+}  // namespace trig

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/locked_file.h"
+#include "records/formats.h"
+
+// How patient the program is with data files that others are using.
+namespace trig {
+
+// Long enough for another program to finish one write.
+inline constexpr double kBriefPatience = 2;
+
+// Repeats the attempt, with the windows alive, until it throws no FileError or the seconds have
+// passed. Returns the reason for the last failure, or nothing on success.
+[[nodiscard]] std::optional<std::string> KeepTrying(double seconds,
+                                                    const std::function<void()>& attempt);
+
+// Ends the program, with a message that names the file, when the attempt to read it keeps failing.
+void ReadOrEnd(const DataFile& file, const std::function<void()>& attempt);
+
+// Ends the program, with a message, when the change cannot be made within 45 seconds.
+void SaveOrEnd(const std::filesystem::path& folder, const DataFile& file,
+               const std::function<void(LockedFile&)>& change);
+
+// Turns a visitor of single records into one of many.
+template <typename Visit>
+RecordsVisitor EachRecord(const DataFile& file, Visit visit) {
+  return [length = file.recordLength, visit](std::string_view records) {
+    for (; !records.empty(); records.remove_prefix(length)) visit(records.substr(0, length));
+  };
+}
+
+}  // namespace trig

@@ -1,0 +1,98 @@
+#include "records/record_keeping.h"
+
+#include <algorithm>
+
+#include "base/fatal.h"
+#include "base/numbers.h"
+#include "records/file_access.h"
+#include "records/saving.h"
+
+namespace trig {
+namespace {
+
+struct RecordKeeping {
+  std::optional<Login> login;
+  LessonStatus status;
+  std::vector<ResultEntry> activities;
+};
+
+RecordKeeping& State() {
+  static RecordKeeping state;
+  return state;
+}
+
+LessonStatus ReadLessonStatus(const Login& login) {
+  LessonStatus status(login.passingPercent);
+  const std::string owner = OwnerKey(login.student);
+  ReadRecords(login.dataFolder / kRecordsFile.name, kRecordsFile.recordLength,
+              EachRecord(kRecordsFile, [&](std::string_view record) {
+                if (!record.starts_with(owner)) return;
+                if (const auto result = ParseResult(record)) status.Add(*result);
+              }));
+  return status;
+}
+
+int MinutesBegun(double seconds) {
+  constexpr double kMostWholeMinutes = 998;
+  return Int(std::clamp(seconds / 60, 0.0, kMostWholeMinutes)) + 1;
+}
+
+void Keep(ResultKind kind, const ActivityResult& result) {
+  if (result.attempted <= 0) return;
+  const ResultEntry entry{.kind = kind,
+                          .unitNum = result.unitNum,
+                          .lessonNum = result.lessonNum,
+                          .attempted = result.attempted,
+                          .correct = result.correct,
+                          .minutes = MinutesBegun(result.seconds)};
+  auto& [login, status, activities] = State();
+  if (login) {
+    const std::string record = FormatResult(login->student, TheHost().Today(), entry);
+    SaveOrEnd(login->dataFolder, kRecordsFile, [&](LockedFile& file) { file.Append(record); });
+  }
+  status.Add(entry);
+  if (std::ssize(activities) == kMaxRunActivities) activities.erase(activities.begin());
+  activities.push_back(entry);
+}
+
+// The place of the student's earlier diagnostic record, or else the end of the file.
+std::int64_t DiagnosticRecordIndex(const LockedFile& file, const std::string& owner) {
+  std::optional<std::int64_t> earlier;
+  std::int64_t index = 0;
+  file.Read(EachRecord(kDiagnosticFile, [&](std::string_view record) {
+    if (record.starts_with(owner)) earlier = index;
+    ++index;
+  }));
+  return earlier.value_or(index);
+}
+
+}  // namespace
+
+void ResetRecords() { State() = RecordKeeping(); }
+
+void LogIn(const Login& login) {
+  ReadOrEnd(kRecordsFile, [&] { State() = {login, ReadLessonStatus(login)}; });
+}
+
+const std::optional<Login>& CurrentLogin() { return State().login; }
+const LessonStatus& CurrentStatus() { return State().status; }
+const std::vector<ResultEntry>& RunActivities() { return State().activities; }
+
+void SavePracticeRecord(const ActivityResult& result) { Keep(ResultKind::Practice, result); }
+
+void SaveTestRecord(TestKind kind, const ActivityResult& result) {
+  if (kind == TestKind::Diagnostic) Fatal("Not clear if you are doing a test or not");
+  Keep(kind == TestKind::Unit ? ResultKind::UnitTest : ResultKind::LessonTest, result);
+}
+
+void SaveDiagnosticRecord(const std::string& chosenLetters, const std::string& correctLetters) {
+  const std::optional<Login>& login = CurrentLogin();
+  if (!login) return;
+  const std::string record =
+      FormatDiagnostic(login->student, TheHost().Today(), chosenLetters, correctLetters);
+  SaveOrEnd(login->dataFolder, kDiagnosticFile, [&](LockedFile& file) {
+    file.Write(DiagnosticRecordIndex(file, OwnerKey(login->student)), record);
+  });
+}
+
+}  // namespace trig
