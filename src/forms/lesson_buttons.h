@@ -7,6 +7,7 @@ class QWidget;
 // The buttons of the lesson window, in one style.
 namespace trig {
 
+// A prominent button takes the keyboard focus whenever it appears.
 QAbstractButton* NewNavigateButton(const QString& caption, bool prominent, QWidget* parent);
 
 // These two are lit while checked. A click never checks them: the lesson decides whether it counts.

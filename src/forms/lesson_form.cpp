@@ -124,7 +124,7 @@ void LessonForm::AddSections() {
   SetColors(*fraNav, Color{0xD1, 0xD6, 0xEB}, kBlack);
   for (int section = 1; section <= 4; ++section) {
     picNav[section] = NewSectionButton(section, fraNav);
-    picNav[section]->setGeometry(FromTwips(45, 285 + (section - 1) * 1605, 1610, 1320));
+    picNav[section]->setGeometry(FromTwips(45, 165 + (section - 1) * 1605, 1610, 1500));
   }
 }
 
@@ -136,6 +136,7 @@ void LessonForm::AddAnimationSpeeds() {
   column->setSpacing(0);
   for (int speed = 0; const char* caption : {"Slower", "Faster", "Turbo"}) {
     column->addWidget(optAnimSpeed[++speed] = new QRadioButton(caption));
+    optAnimSpeed[speed]->setFocusPolicy(Qt::TabFocus);
   }
 }
 
@@ -151,7 +152,7 @@ void LessonForm::AddLabels() {
   };
   lblScreenNumber = label(FromTwips(11760, 100, 1335, 1240), kRed, kWhite);
   lblPracticeResults = label(FromTwips(3990, 9175, 4000, 650), kLightYellow, kBlue);
-  lblPracticeResults->setFont(ToQt(Font{.face = Typeface::Arial, .size = 9, .bold = true}));
+  lblPracticeResults->setWordWrap(true);
   lblSelect = label(FromTwips(65, 3500, 1300, 2000), kLightYellow, kBlue);
   lblSelect->setText("Click\nthe box\ncontaining\nthe best\nanswer");
 }
@@ -173,6 +174,7 @@ void LessonForm::Open() {
   const QSize wanted = kPageSize + QSize(0, menuBar()->sizeHint().height());
   resize(wanted.boundedTo(screen()->availableSize() - QSize(0, kTitleBarHeight)));
   CenterForm(*this);
+  setFocus();  // or Qt would give it to the first button
   show();
   activateWindow();
 }
@@ -199,7 +201,8 @@ void LessonForm::HideScreenSquares() {
 
 void LessonForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Escape) return QMainWindow::keyPressEvent(event);
-  if (onDismiss) onDismiss();
+  // An Esc that is still held after closing a dialog must not leave the lesson too.
+  if (onDismiss && !event->isAutoRepeat()) onDismiss();
 }
 
 void LessonForm::closeEvent(QCloseEvent* event) {

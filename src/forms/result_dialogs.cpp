@@ -1,0 +1,381 @@
+#include "forms/result_dialogs.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "base/fatal.h"
+#include "base/text.h"
+#include "forms/lesson_form.h"
+#include "forms/pictures.h"
+#include "forms/widgets.h"
+#include "platform/dialogs.h"
+#include "platform/qt.h"
+
+namespace trig {
+namespace {
+
+constexpr Font kTitleFont{.face = Typeface::Arial, .size = 18, .bold = true};
+constexpr Font kLargeFont{.face = Typeface::Arial, .size = 12, .bold = true};
+constexpr Font kBoldFont{.size = 9.75, .bold = true};
+constexpr Font kSmallFont{.size = 9};
+
+constexpr Color kDialogFace{0xE7, 0xE7, 0xE7};
+constexpr Color kShadow{0x84, 0x84, 0x84};
+constexpr Color kWrongInk{0xC8, 0, 0};
+
+QLabel* Label(std::string_view text, const Font& font, Color color = kBlack) {
+  auto* label = new QLabel(ToQt(text));
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignCenter);
+  label->setFont(ToQt(font));
+  QPalette palette;
+  palette.setColor(QPalette::WindowText, ToQt(color));
+  label->setPalette(palette);
+  return label;
+}
+
+QFrame* WhitePanel() {
+  auto* panel = new QFrame;
+  panel->setFrameShape(QFrame::StyledPanel);
+  panel->setBackgroundRole(QPalette::Base);
+  panel->setAutoFillBackground(true);
+  return panel;
+}
+
+// A dialog that ends with the number of the student's choice, or with none.
+class ChoiceDialog : public QDialog {
+ public:
+  explicit ChoiceDialog(std::string_view title) {
+    setWindowTitle(ToQt(title));
+    SetColors(*this, kDialogFace, kBlack);
+    qApp->installEventFilter(this);
+  }
+
+  QPushButton* NewChoice(const char* caption, std::optional<int> choice) {
+    QPushButton* button = NewButton(caption);
+    connect(button, &QPushButton::clicked, this, [this, choice] { Choose(choice); });
+    return button;
+  }
+
+  QPushButton* NewButton(const char* caption) {
+    auto* button = new QPushButton(caption, this);
+    button->setFont(ToQt(kBoldFont));
+    return button;
+  }
+
+  void Choose(std::optional<int> choice) {
+    choice_ = choice;
+    accept();
+  }
+
+  // Centred on the screen, unless a place for its top-left corner is given.
+  std::optional<int> Run(std::optional<QPoint> place = {}) {
+    if (layout()) setFixedSize(sizeHint());
+    if (place) {
+      const QRect room = screen()->availableGeometry();
+      move(std::max(room.left(), std::min(place->x(), room.right() - width())),
+           std::max(room.top(), std::min(place->y(), room.bottom() - height())));
+    } else {
+      CenterForm(*this);
+    }
+    RunModal(*this);
+    return choice_;
+  }
+
+ protected:
+  // A key that is still held from the screen before must not choose for the student.
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto& press = static_cast<const QKeyEvent&>(*event);
+    constexpr int kChoosingKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape};
+    return press.isAutoRepeat() && std::ranges::count(kChoosingKeys, press.key()) > 0;
+  }
+
+ private:
+  std::optional<int> choice_;
+};
+
+class CorrectDialog : public ChoiceDialog {
+ public:
+  CorrectDialog() : ChoiceDialog(" ") {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(FromTwips(0, 0, 5460, 4275).size());
+    for (const auto& [left, color] : {std::pair(2715, kWhite), std::pair(2745, kShadow)}) {
+      SetColors(Place(new QWidget, FromTwips(left, 240, 30, 3840)), color, kBlack);
+    }
+  }
+
+  void ShowVerdict(bool correct) {
+    NewPictureView(correct ? Picture::Correct : Picture::Incorrect, this)->move(66, 27);
+    Place(Label("Your answer is:", kLargeFont), {8, 90, 166, 24});
+    Place(correct ? Label("Correct", kTitleFont, kBlue) : Label("Incorrect", kTitleFont, kRed),
+          {8, 116, 166, 32});
+    promptTop_ = 180;
+  }
+
+  CorrectOption Ask(CorrectOption suggested) {
+    QLabel* lblInfo3 = Label("Please select one of the choices to the right", kLargeFont, kBlue);
+    lblInfo3->setWordWrap(true);
+    Place(lblInfo3, {16, promptTop_, 150, 76});
+
+    using enum CorrectOption;
+    constexpr std::tuple<CorrectOption, const char*, int> kOptions[] = {
+        {TryAgain, "Try problem again", 400},
+        {DifferentProblem, "Try a Different\nProblem", 1347},
+        {SeeExplanation, "See Explanation\nof Problem", 2309},
+        {LeaveLesson, "Leave Lesson", 3240}};
+    for (const auto& [option, caption, top] : kOptions) {
+      QPushButton* cmdOption = NewChoice(caption, static_cast<int>(option));
+      cmdOption->setGeometry(FromTwips(3000, top, 2175, 615));
+      if (option == suggested) cmdOption->setFocus();
+    }
+    return static_cast<CorrectOption>(Run().value_or(static_cast<int>(LeaveLesson)));
+  }
+
+  void reject() override {}
+
+ private:
+  QWidget& Place(QWidget* control, QRect place) {
+    control->setParent(this);
+    control->setGeometry(place);
+    return *control;
+  }
+
+  int promptTop_ = 104;
+};
+
+// A test dialog: centred headings, then its content, then a row of buttons.
+class TestDialog : public ChoiceDialog {
+ public:
+  explicit TestDialog(std::string_view title) : ChoiceDialog(title), column(new QVBoxLayout(this)) {
+    column->setContentsMargins(16, 12, 16, 14);
+    column->setSpacing(10);
+  }
+
+  void AddHeadings(std::string_view title, std::string_view subject) {
+    auto* headings = new QVBoxLayout;
+    headings->setSpacing(2);
+    headings->addWidget(Label(title, kTitleFont, kPictureInk));
+    headings->addWidget(Label(subject, kLargeFont, kBlue));
+    column->addLayout(headings);
+  }
+
+  // Returns the label of the value.
+  QLabel* AddFact(std::string_view name, std::string_view value, Color color = kBlue) {
+    QLabel* shown = Label(value, kLargeFont);
+    shown->setFrameShape(QFrame::StyledPanel);
+    shown->setFixedSize(48, 28);
+    SetColors(*shown, kWhite, color);
+    auto* line = new QHBoxLayout;
+    line->addWidget(Label(name, kBoldFont));
+    line->addStretch();
+    line->addWidget(shown);
+    column->addLayout(line);
+    return shown;
+  }
+
+  void AddButtons(std::initializer_list<QPushButton*> buttons, QPushButton* standard) {
+    auto* row = new QHBoxLayout;
+    for (QPushButton* button : buttons) {
+      button->setFixedSize(136, 34);
+      row->addWidget(button, 0, Qt::AlignCenter);
+    }
+    column->addSpacing(4);
+    column->addLayout(row);
+    standard->setDefault(true);
+    standard->setFocus();
+  }
+
+  QVBoxLayout* const column;
+};
+
+// Keeps a unit test within the twenty rows of its results.
+int MostProblemsPerLesson(int lessonCount) {
+  return lessonCount >= 7 ? 2 : lessonCount == 6 ? 3 : 4;
+}
+
+Color InkOf(const ResultRow& row) { return row.IsCorrect() ? kBlack : kWrongInk; }
+
+constexpr int kLessonNameWidth = 92;
+
+// How the two tables of results differ.
+struct TableStyle {
+  std::vector<const char*> headings;
+  bool namesLessons;
+  const char* yes;
+  const char* no;
+  const char* review;
+  Font font;
+  int columnGap;
+  int rowsPerPanel;
+  int leastPanels;
+};
+
+void AddResultRow(QGridLayout& grid, int line, int number, const ResultRow& row,
+                  const TableStyle& style) {
+  int cell = 0;
+  grid.addWidget(Label(Text(number), style.font), line, cell++);
+  if (style.namesLessons) {
+    QLabel* lblLessonDesc = Label(row.lessonShortTitle, kSmallFont);
+    lblLessonDesc->setWordWrap(true);
+    lblLessonDesc->setFixedWidth(kLessonNameWidth);
+    grid.addWidget(lblLessonDesc, line, cell++);
+  }
+  grid.addWidget(Label(Text(row.correctLetter), style.font), line, cell++);
+  grid.addWidget(Label(Text(row.chosenLetter), style.font, InkOf(row)), line, cell++);
+  grid.addWidget(Label(row.IsCorrect() ? style.yes : style.no, style.font, InkOf(row)), line, cell);
+}
+
+QFrame* ResultPanel(TestDialog& dialog, const std::vector<ResultRow>& rows, int first,
+                    const TableStyle& style) {
+  constexpr int kRowHeight = 40;
+  QFrame* panel = WhitePanel();
+  auto* grid = new QGridLayout(panel);
+  grid->setContentsMargins(8, 6, 6, 4);
+  grid->setHorizontalSpacing(style.columnGap);
+  grid->setVerticalSpacing(0);
+  int cell = 0;
+  for (const char* heading : style.headings) {
+    grid->addWidget(Label(heading, kBoldFont, kPictureInk), 0, cell++);
+  }
+  const int reviewWidth = QFontMetrics(ToQt(kSmallFont)).size(0, style.review).width() + 16;
+  grid->setColumnMinimumWidth(cell, reviewWidth);
+  if (style.namesLessons) grid->setColumnMinimumWidth(1, kLessonNameWidth);
+  for (int line = 1; line <= style.rowsPerPanel; ++line) {
+    grid->setRowMinimumHeight(line, kRowHeight);
+    const int number = first + line;
+    if (number > std::ssize(rows)) continue;
+    AddResultRow(*grid, line, number, rows[number - 1], style);
+    QPushButton* cmdReview = dialog.NewChoice(style.review, number);
+    cmdReview->setFont(ToQt(kSmallFont));
+    cmdReview->setFixedSize(reviewWidth, kRowHeight - 6);
+    grid->addWidget(cmdReview, line, cell);
+  }
+  return panel;
+}
+
+std::string ScoreLine(const std::vector<ResultRow>& rows) {
+  const auto correct = std::ranges::count_if(rows, &ResultRow::IsCorrect);
+  const double percent = RoundToInteger(100.0 * correct / rows.size());
+  return Text("Percent Correct: ", percent, "% (", correct, " out of ", rows.size(), ")");
+}
+
+void AddResults(TestDialog& dialog, const std::vector<ResultRow>& rows, const TableStyle& style) {
+  Require(!rows.empty(), "a test without problems");
+  auto* panels = new QHBoxLayout;
+  dialog.column->addLayout(panels);
+  const int lines = std::max<int>(rows.size(), style.leastPanels * style.rowsPerPanel);
+  for (int first = 0; first < lines; first += style.rowsPerPanel) {
+    panels->addWidget(ResultPanel(dialog, rows, first, style), 1);
+  }
+  dialog.column->addWidget(Label(ScoreLine(rows), kLargeFont, kBlue));
+  QPushButton* cmdContinue = dialog.NewChoice("Continue", {});
+  dialog.AddButtons({cmdContinue}, cmdContinue);
+}
+
+}  // namespace
+
+CorrectOption frmCorrect(bool correct) {
+  CorrectDialog dialog;
+  dialog.ShowVerdict(correct);
+  return dialog.Ask(correct ? CorrectOption::DifferentProblem : CorrectOption::TryAgain);
+}
+
+CorrectOption frmCorrectShowOptions() {
+  return CorrectDialog().Ask(CorrectOption::DifferentProblem);
+}
+
+std::optional<int> frmChapterTestStart(const std::string& unitName, int lessonCount,
+                                       int testedLessonCount) {
+  TestDialog dialog("Unit Test");
+  dialog.AddHeadings("Unit Test", unitName);
+  dialog.AddFact("Number of Lessons in Unit:", Text(lessonCount));
+  dialog.column->addWidget(
+      Label("Select Number of Problems from Each Lesson in the Unit", kBoldFont));
+  QFrame* fraNumberOfProbs = WhitePanel();
+  dialog.column->addWidget(fraNumberOfProbs);
+  QLabel* lblNum2 = dialog.AddFact("Number of Problems on Test:", "0");
+
+  int probsPerLesson = 0;
+  auto* options = new QHBoxLayout(fraNumberOfProbs);
+  for (const int count : {2, 3, 4}) {
+    auto* optNumProbs = new QRadioButton(QString::number(count));
+    optNumProbs->setFont(ToQt(kLargeFont));
+    optNumProbs->setEnabled(count <= MostProblemsPerLesson(lessonCount));
+    options->addWidget(optNumProbs, 0, Qt::AlignCenter);
+    QObject::connect(optNumProbs, &QRadioButton::clicked, [&, count] {
+      probsPerLesson = count;
+      lblNum2->setNum(count * testedLessonCount);
+    });
+  }
+
+  QPushButton* cmdStart = dialog.NewButton("Begin Unit Test");
+  QObject::connect(cmdStart, &QPushButton::clicked, [&] {
+    if (probsPerLesson * testedLessonCount > 0) return dialog.Choose(probsPerLesson);
+    ShowMessage(
+        "You must select the number of problems from each lesson\nthat will appear on the test.",
+        MessageIcon::Warning);
+  });
+  dialog.AddButtons({cmdStart, dialog.NewChoice("Cancel", {})}, cmdStart);
+  options->itemAt(0)->widget()->setFocus();
+  return dialog.Run();
+}
+
+std::optional<int> frmLessonTestResults(const std::string& lessonTitle,
+                                        const std::vector<ResultRow>& rows) {
+  TestDialog dialog("Lesson Test");
+  dialog.AddHeadings("LessonTest Results", lessonTitle);
+  AddResults(dialog, rows,
+             {.headings = {"Test\nProblem", "Correct\nAnswer", "Your\nAnswer", "Correct?"},
+              .namesLessons = false,
+              .yes = "Yes",
+              .no = "No",
+              .review = "Review Problem",
+              .font = kLargeFont,
+              .columnGap = 24,
+              .rowsPerPanel = 5,
+              .leastPanels = 1});
+  return dialog.Run();
+}
+
+std::optional<int> frmChapterTestResults(const std::string& unitName,
+                                         const std::vector<ResultRow>& rows) {
+  TestDialog dialog(" ");
+  dialog.AddHeadings("Unit Test Results", unitName);
+  AddResults(dialog, rows,
+             {.headings = {"Prob\n#", "Lesson\nName", "Corr\nAns", "Your\nAns", "Corr-\nect?"},
+              .namesLessons = true,
+              .yes = "Y",
+              .no = "N",
+              .review = "Review\nProblem",
+              .font = kBoldFont,
+              .columnGap = 9,
+              .rowsPerPanel = 10,
+              .leastPanels = 2});
+  return dialog.Run(frmPR().pos() + FromTwips(1585, 745, 0, 0).topLeft());
+}
+
+bool frmTestProbReview(const std::string& lessonTitle, bool isUnitTest, int problemNumber,
+                       const ResultRow& row) {
+  TestDialog dialog(lessonTitle);
+  dialog.column->addWidget(Label(
+      isUnitTest ? "Unit Test Problem Review" : "Lesson Test Problem Review", kLargeFont, kBlue));
+  dialog.AddFact("Test Problem No.:", Text(problemNumber), kBlack);
+  dialog.AddFact("Correct Answer:", Text(row.correctLetter), kBlack);
+  dialog.AddFact("Your Answer:", Text(row.chosenLetter), InkOf(row));
+  QPushButton* cmdExplanation = dialog.NewChoice("See Explanation", problemNumber);
+  QPushButton* cmdContinue = dialog.NewChoice("Continue", {});
+  dialog.AddButtons({cmdExplanation, cmdContinue}, cmdContinue);
+  return dialog.Run().has_value();
+}
+
+}  // namespace trig

@@ -1,0 +1,145 @@
+#include "forms/result_dialogs.h"
+
+#include <gmock/gmock.h>
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "base/curriculum.h"
+#include "support/student.h"
+
+namespace trig {
+namespace {
+
+using testing::ElementsAre;
+
+void PressEscape() { PressKey(Qt::Key_Escape); }
+void PressEnter() { PressKey(Qt::Key_Return); }
+
+// The first `correct` of them are right.
+std::vector<ResultRow> Rows(int count, int correct, const std::string& lesson = "Law of Sines") {
+  std::vector<ResultRow> rows(count, {lesson, 'B', 'D'});
+  std::fill_n(rows.begin(), correct, ResultRow{lesson, 'A', 'A'});
+  return rows;
+}
+
+// What stands beside the review button of a problem, from left to right.
+std::vector<std::string> RowTexts(int number) {
+  const QWidget* button = FindButton("Review Problem", number - 1);
+  std::vector<std::string> texts;
+  for (const QLabel* label : button->parentWidget()->findChildren<QLabel*>()) {
+    if (button->geometry().contains(button->x(), label->geometry().center().y())) {
+      texts.push_back(label->text().toStdString());
+    }
+  }
+  return texts;
+}
+
+TEST(CorrectDialog, ShowsTheVerdictAndReturnsTheChoice) {
+  Student student;
+  student.Sees("Correct").Clicks("Try problem again");
+  EXPECT_EQ(frmCorrect(true), CorrectOption::TryAgain);
+  student.Sees("Incorrect").Clicks("See Explanation of Problem");
+  EXPECT_EQ(frmCorrect(false), CorrectOption::SeeExplanation);
+  student.Then([] { EXPECT_FALSE(IsShowing("Your answer is:")); }).Clicks("Leave Lesson");
+  EXPECT_EQ(frmCorrectShowOptions(), CorrectOption::LeaveLesson);
+}
+
+TEST(CorrectDialog, WaitsForADeliberateChoice) {
+  Student student;
+  student.Then(PressEscape).Then(CloseByTitleBar);
+  student.Then([] {
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, {}, "", true);
+    QApplication::sendEvent(FrontWindow().focusWidget(), &held);
+  });
+  student.Sees("Correct").Then(PressEnter);
+  EXPECT_EQ(frmCorrect(true), CorrectOption::DifferentProblem);
+}
+
+TEST(UnitTestSetUp, WarnsUntilANumberIsChosenAndCountsOnlyTestedLessons) {
+  Student student;
+  student.Sees("5").Sees("0").Clicks("Begin Unit Test");
+  student.Sees(
+      "You must select the number of problems from each lesson that will appear on the test.");
+  student.Clicks("OK").Clicks("2").Sees("8").Clicks("3").Sees("12").Then(PressEnter);
+  EXPECT_EQ(frmChapterTestStart("Trigonometric Functions", 5, 4), 3);
+}
+
+TEST(UnitTestSetUp, OffersFewerProblemsFromEachOfManyLessons) {
+  for (const auto& [lessons, most] : {std::pair(5, 4), {6, 3}, {7, 2}}) {
+    Student student;
+    student.Clicks("2").Clicks("3").Clicks("4").Clicks("Begin Unit Test");
+    EXPECT_EQ(frmChapterTestStart("Unit", lessons, lessons), most);
+  }
+}
+
+TEST(TestDialogs, ClosingIsCancelOrContinue) {
+  for (const auto close : {PressEscape, CloseByTitleBar}) {
+    Student student;
+    student.Clicks("2").Then(close).Then(close).Then(close).Then(close);
+    EXPECT_EQ(frmChapterTestStart("Unit", 4, 4), std::nullopt);
+    EXPECT_EQ(frmLessonTestResults("Lesson", Rows(5, 3)), std::nullopt);
+    EXPECT_EQ(frmChapterTestResults("Unit", Rows(8, 3)), std::nullopt);
+    EXPECT_FALSE(frmTestProbReview("Lesson", false, 1, {}));
+  }
+}
+
+TEST(LessonTestResults, ListsEachProblemAndReturnsTheOneToReview) {
+  Student student;
+  student.Sees("Percent Correct: 60% (3 out of 5)").Then([] {
+    EXPECT_THAT(RowTexts(3), ElementsAre("3", "A", "A", "Yes"));
+    EXPECT_THAT(RowTexts(4), ElementsAre("4", "B", "D", "No"));
+  });
+  student.Clicks("Review Problem", 3);
+  EXPECT_EQ(frmLessonTestResults("Law of Sines", Rows(5, 3)), 4);
+}
+
+TEST(UnitTestResults, RoundsHalvesUpAndListsEveryProblem) {
+  const std::tuple<int, int, const char*> cases[] = {{8, 1, "13% (1 out of 8)"},
+                                                     {12, 2, "17% (2 out of 12)"},
+                                                     {16, 10, "63% (10 out of 16)"},
+                                                     {30, 0, "0% (0 out of 30)"}};
+  for (const auto& [count, correct, score] : cases) {
+    Student student;
+    student.Sees(std::string("Percent Correct: ") + score).Then([last = count] {
+      EXPECT_THAT(RowTexts(last), ElementsAre(std::to_string(last), "Law of Sines", "B", "D", "N"));
+    });
+    student.Clicks("Review Problem", count - 1);
+    EXPECT_EQ(frmChapterTestResults("Unit", Rows(count, correct)), count);
+  }
+}
+
+TEST(UnitTestResults, EveryLessonNameFitsItsRow) {
+  for (const Unit& unit : Curriculum()) {
+    std::vector<ResultRow> rows;
+    for (const LessonEntry& lesson : unit.lessons) rows.push_back({lesson.shortTitle});
+    Student student;
+    student.Then([] {
+      for (const QLabel* label : FrontWindow().findChildren<QLabel*>()) {
+        if (!label->wordWrap()) continue;
+        const QRect text =
+            label->fontMetrics().boundingRect(label->rect(), Qt::TextWordWrap, label->text());
+        EXPECT_TRUE(label->rect().contains(text)) << label->text().toStdString();
+      }
+    });
+    student.Clicks("Continue");
+    frmChapterTestResults(unit.name, rows);
+  }
+}
+
+TEST(ProblemReview, ShowsBothAnswersAndOffersTheExplanation) {
+  Student student;
+  student.Then([] {
+    EXPECT_THAT(VisibleTexts(), ElementsAre("Unit Test Problem Review", "Test Problem No.:", "12",
+                                            "Correct Answer:", "B", "Your Answer:", "D",
+                                            "See Explanation", "Continue"));
+  });
+  student.Clicks("See Explanation");
+  EXPECT_TRUE(frmTestProbReview("Law of Sines", true, 12, {"", 'B', 'D'}));
+  student.Sees("Lesson Test Problem Review").Then(PressEnter);
+  EXPECT_FALSE(frmTestProbReview("Law of Sines", false, 2, {"", 'B', 'D'}));
+}
+
+}  // namespace
+}  // namespace trig
