@@ -1,0 +1,25 @@
+#pragma once
+
+#include "base/signs.h"
+
+namespace trig {
+
+class TextSurface;
+
+// The lesson window draws 39 signs. Each other style is that set with a few differences.
+enum class SignStyle {
+  Lesson,
+  Wiper,
+  Answer,
+  Graph,
+  Utility,
+  Scaled,  // four signs only, in font sizes 10, 12 and 15
+};
+
+bool IsDrawnSign(Sign sign, SignStyle style);
+
+// Draws in the cell at the surface's cursor, which does not move. A sign taken from the Symbol font
+// (pi, for one) leaves the surface in its default font and colour.
+void DrawSign(TextSurface& surface, Sign sign);
+
+}  // namespace trig
