@@ -131,6 +131,7 @@ void LessonForm::AddSections() {
 void LessonForm::AddAnimationSpeeds() {
   fraAnimSpeed = new QGroupBox("Animation", page);
   fraAnimSpeed->setGeometry(FromTwips(100, 7000, 1200, 1500));
+  fraAnimSpeed->setAlignment(Qt::AlignHCenter);
   auto* column = new QVBoxLayout(fraAnimSpeed);
   column->setContentsMargins(4, 2, 0, 2);
   column->setSpacing(0);

@@ -11,8 +11,10 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 #include "base/fatal.h"
+#include "base/scoped_value.h"
 #include "base/text.h"
 #include "forms/lesson_form.h"
 #include "forms/pictures.h"
@@ -28,7 +30,6 @@ constexpr Font kLargeFont{.face = Typeface::Arial, .size = 12, .bold = true};
 constexpr Font kBoldFont{.size = 9.75, .bold = true};
 constexpr Font kSmallFont{.size = 9};
 
-constexpr Color kDialogFace{0xE7, 0xE7, 0xE7};
 constexpr Color kShadow{0x84, 0x84, 0x84};
 constexpr Color kWrongInk{0xC8, 0, 0};
 
@@ -40,6 +41,7 @@ QLabel* Label(std::string_view text, const Font& font, Color color = kBlack) {
   QPalette palette;
   palette.setColor(QPalette::WindowText, ToQt(color));
   label->setPalette(palette);
+  label->setForegroundRole(QPalette::WindowText);
   return label;
 }
 
@@ -51,13 +53,42 @@ QFrame* WhitePanel() {
   return panel;
 }
 
+// While one exists, a key that chooses acts when it is let go, and only if it never repeated. So a
+// key still held from the screen before cannot choose for the student. Dropping repeats would not
+// be enough: the first repeat to reach a new window can pass for a fresh press.
+class HeldKeyGuard : public QObject {
+ public:
+  HeldKeyGuard() { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    const bool isPress = event->type() == QEvent::KeyPress;
+    if (!isPress && event->type() != QEvent::KeyRelease) return false;
+    if (event == delayedPress_ || !receiver->isWidgetType()) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    constexpr int kChoosingKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape};
+    if (std::ranges::count(kChoosingKeys, key.key()) == 0) return false;
+
+    const bool isFresh = !key.isAutoRepeat();
+    const int wasDown = std::exchange(downKey_, isPress && isFresh ? key.key() : 0);
+    if (isPress || !isFresh || wasDown != key.key()) return true;
+    QKeyEvent press(QEvent::KeyPress, key.key(), key.modifiers(), key.text());
+    const ScopedValue<const QEvent*> delayed(delayedPress_, &press);
+    QApplication::sendEvent(receiver, &press);
+    return false;
+  }
+
+ private:
+  int downKey_ = 0;
+  const QEvent* delayedPress_ = nullptr;
+};
+
 // A dialog that ends with the number of the student's choice, or with none.
 class ChoiceDialog : public QDialog {
  public:
   explicit ChoiceDialog(std::string_view title) {
     setWindowTitle(ToQt(title));
-    SetColors(*this, kDialogFace, kBlack);
-    qApp->installEventFilter(this);
+    setAttribute(Qt::WA_KeyboardFocusChange);  // the focus shows before any Tab
   }
 
   QPushButton* NewChoice(const char* caption, std::optional<int> choice) {
@@ -91,17 +122,9 @@ class ChoiceDialog : public QDialog {
     return choice_;
   }
 
- protected:
-  // A key that is still held from the screen before must not choose for the student.
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    const auto& press = static_cast<const QKeyEvent&>(*event);
-    constexpr int kChoosingKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape};
-    return press.isAutoRepeat() && std::ranges::count(kChoosingKeys, press.key()) > 0;
-  }
-
  private:
   std::optional<int> choice_;
+  HeldKeyGuard heldKeyGuard_;
 };
 
 class CorrectDialog : public ChoiceDialog {
