@@ -86,10 +86,7 @@ class HeldKeyGuard : public QObject {
 // A dialog that ends with the number of the student's choice, or with none.
 class ChoiceDialog : public QDialog {
  public:
-  explicit ChoiceDialog(std::string_view title) {
-    setWindowTitle(ToQt(title));
-    setAttribute(Qt::WA_KeyboardFocusChange);  // the focus shows before any Tab
-  }
+  explicit ChoiceDialog(std::string_view title) { setWindowTitle(ToQt(title)); }
 
   QPushButton* NewChoice(const char* caption, std::optional<int> choice) {
     QPushButton* button = NewButton(caption);
@@ -120,6 +117,12 @@ class ChoiceDialog : public QDialog {
     }
     RunModal(*this);
     return choice_;
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QDialog::showEvent(event);
+    setAttribute(Qt::WA_KeyboardFocusChange);  // the focus shows before any Tab
   }
 
  private:
