@@ -1,7 +1,6 @@
 #include "engine/lesson_text.h"
 
 #include "base/numbers.h"
-#include "base/scoped_value.h"
 #include "engine/word_wrap.h"
 
 namespace trig {
@@ -16,16 +15,13 @@ void SetColor(Color color) { LessonText().SetColor(color); }
 void RestoreColor() { LessonText().RestoreColor(); }
 void SetFont(Typeface face, bool bold, int size) { pnlLesson().font = {face, double(size), bold}; }
 void SetFontSize(int size) { pnlLesson().font.size = size; }
-void RestoreFontSize() { pnlLesson().font.size = kCellFont.size; }
+void RestoreFontSize() { LessonText().RestoreFontSize(); }
 void RestorePelkoFont() { LessonText().RestorePelkoFont(); }
 void SetExtraLineSpacing(int pixels) { LessonText().extraLineSpacing = pixels; }
 void SetDontEraseBackground() { LessonText().dontEraseBackground = true; }
 void ResetDontEraseBackground() { LessonText().dontEraseBackground = false; }
 
-void qvTextOut(std::string_view text) {
-  const ScopedValue cursor(LessonText().cursor, LessonText().cursor);
-  LessonText().TextOut(text);
-}
+void qvTextOut(std::string_view text) { LessonText().TextOutInPlace(text); }
 
 void qvPrint(std::string_view text) { LessonText().Print(text, LineEnd::NewLine); }
 void qvPrints(std::string_view text) { LessonText().Print(text, LineEnd::Stay); }

@@ -26,7 +26,7 @@ void TextSurface::SkipLines(double rows) {
 
 void TextSurface::RestorePelkoFont() {
   box.font = kCellFont;
-  box.font.size = metrics.fontSize;
+  RestoreFontSize();
   if (traits.defaultColor) SetColor(*traits.defaultColor);
 }
 
@@ -53,6 +53,11 @@ void TextSurface::TextOut(std::string_view text) {
     cursor.x += length * metrics.cellWidth;
     text.remove_prefix(length);
   }
+}
+
+void TextSurface::TextOutInPlace(std::string_view text) {
+  const ScopedValue start(cursor, cursor);
+  TextOut(text);
 }
 
 void TextSurface::Print(std::string_view text, LineEnd end) {

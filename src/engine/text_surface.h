@@ -93,10 +93,12 @@ class TextSurface {
 
   void SetColor(Color color) { box.foreColor = savedColor = color; }
   void RestoreColor() { box.foreColor = savedColor; }
+  void RestoreFontSize() { box.font.size = metrics.fontSize; }
   void RestorePelkoFont();
 
   // Text and signs from the cursor, a cell for each character. The cursor ends after them.
   void TextOut(std::string_view text);
+  void TextOutInPlace(std::string_view text);  // the cursor stays
   // As TextOut, but cut at the right margin and broken at carriage returns. No markup.
   void Print(std::string_view text, LineEnd end);
 

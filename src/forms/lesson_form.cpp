@@ -23,6 +23,7 @@ namespace {
 
 constexpr QSize kPageSize(892, 660);
 constexpr Rect kLessonPanel{100, 4, 672, 589};
+constexpr int kPrintCellCount = 9;
 constexpr Font kSideLabelFont{.face = Typeface::Arial, .size = 12, .bold = true};
 
 QRect NavigateSlot(int leftTwips) { return FromTwips(leftTwips, 9120, 1425, 600); }
@@ -49,8 +50,10 @@ LessonForm::LessonForm()
       picGraph2D(PictureBoxes(kOverlayCount, page)),
       picGalleryImage(PictureBoxes(kOverlayCount + 1, page)),
       picPrintCellBox(page),
+      picPrintCell(PictureBoxes(kPrintCellCount, &picPrintCellBox.widget())),
       picWiperBox(page),
-      picCommentBox(PictureBoxes(kOverlayCount, page)) {
+      picCommentBox(PictureBoxes(kOverlayCount, page)),
+      picNotes(PictureBoxes(kOverlayCount, page)) {
   page->setFixedSize(kPageSize);
   SetColors(*this, kGrey, kBlack);
   auto* scroller = new QScrollArea;
@@ -73,11 +76,6 @@ LessonForm::LessonForm()
 }
 
 void LessonForm::AddOverlays() {
-  for (int note = 1; note <= kOverlayCount; ++note) {
-    lblNotes[note] = new QLabel(page);
-    lblNotes[note]->setTextFormat(Qt::PlainText);
-    lblNotes[note]->hide();
-  }
   picAnswer = PictureBoxes(kOverlayCount, page);
   for (PictureBox& box : picAnswer) {
     box.SetBackColor(kLightCyan);

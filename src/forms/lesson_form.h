@@ -54,9 +54,10 @@ class LessonForm : public QMainWindow {
   std::deque<PictureBox> picGraph2D;
   std::deque<PictureBox> picGalleryImage;
   PictureBox picPrintCellBox;
+  std::deque<PictureBox> picPrintCell;  // inside picPrintCellBox
   PictureBox picWiperBox;
   std::deque<PictureBox> picCommentBox;
-  std::map<int, QLabel*> lblNotes;
+  std::deque<PictureBox> picNotes;
   std::deque<PictureBox> picAnswer;
   QListWidget* lstDrawingSubs;
 

@@ -21,6 +21,9 @@ PictureBox& picCommentBox(int index) { return At(frmPR().picCommentBox, index - 
 PictureBox& picGraph2D(int index) { return At(frmPR().picGraph2D, index - 1); }
 PictureBox& picAnswer(int index) { return At(frmPR().picAnswer, index - 1); }
 PictureBox& picGalleryImage(int index) { return At(frmPR().picGalleryImage, index); }
+PictureBox& picNotes(int index) { return At(frmPR().picNotes, index - 1); }
+PictureBox& picPrintCellBox() { return frmPR().picPrintCellBox; }
+PictureBox& picPrintCell(int index) { return At(frmPR().picPrintCell, index - 1); }
 
 void PlaceOverLesson(PictureBox& overlay, Rect rect) {
   overlay.Move(rect.MovedBy(pnlLesson().Bounds().TopLeft()));

@@ -14,6 +14,9 @@ PictureBox& picCommentBox(int index);
 PictureBox& picGraph2D(int index);
 PictureBox& picAnswer(int index);
 PictureBox& picGalleryImage(int index);  // from 0
+PictureBox& picNotes(int index);
+PictureBox& picPrintCellBox();
+PictureBox& picPrintCell(int index);
 
 // Overlays are siblings of pnlLesson, so they may reach past its edge. The rectangle is in pixels
 // from pnlLesson's top-left corner.

@@ -13,15 +13,22 @@ class Application : public QApplication {
   Application(int& argc, char** argv);
 };
 
+template <typename Form>
+inline std::unique_ptr<Form> gSharedForm;
+
+template <typename Form>
+bool IsLoaded() {
+  return gSharedForm<Form> != nullptr;
+}
+
 // The one instance of a form that lives as long as the application, made on first use.
 template <typename Form>
 Form& SharedForm() {
-  static std::unique_ptr<Form> form;
-  if (!form) {
-    form = std::make_unique<Form>();
-    qAddPostRoutine([] { form.reset(); });
+  if (!IsLoaded<Form>()) {
+    gSharedForm<Form> = std::make_unique<Form>();
+    qAddPostRoutine([] { gSharedForm<Form>.reset(); });
   }
-  return *form;
+  return *gSharedForm<Form>;
 }
 
 }  // namespace trig
