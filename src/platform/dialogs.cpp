@@ -38,14 +38,18 @@ int RunMessageBox(std::string_view text, MessageIcon icon, std::string_view titl
 }  // namespace
 
 int RunModal(QDialog& dialog) {
+  return RunModal(dialog, [] { return false; });
+}
+
+int RunModal(QDialog& dialog, const std::function<bool()>& interrupted) {
   const QWidget* owner = WindowInFront();
   dialog.setWindowModality(Qt::ApplicationModal);
-  if (owner) {
+  if (owner && !dialog.isVisible()) {
     dialog.winId();
     dialog.windowHandle()->setTransientParent(owner->windowHandle());
   }
   dialog.show();
-  TheHost().WaitUntil([&] { return !dialog.isVisible(); });
+  TheHost().WaitUntil([&] { return !dialog.isVisible() || interrupted(); });
   return dialog.result();
 }
 

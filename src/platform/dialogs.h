@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@ namespace trig {
 // Shows the dialog over the window in front and waits through the host until it is closed. Every
 // dialog is run this way, never with exec(), so that a scripted student can answer it.
 int RunModal(QDialog& dialog);
+// Returns as soon as `interrupted` holds, too. The dialog then stays up, and may be run again.
+int RunModal(QDialog& dialog, const std::function<bool()>& interrupted);
 
 void CenterForm(QWidget& form);
 

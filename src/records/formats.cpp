@@ -33,14 +33,14 @@ std::string Checked(std::string record, const DataFile& file) {
   return record;
 }
 
-// Takes a record's fields from left to right, and remembers whether all of them made sense.
+// Takes a whole record's fields from left to right, and remembers whether all of them made sense.
 class Fields {
  public:
   explicit Fields(std::string_view record) : rest_(record) {}
 
   std::string_view Take(int width) {
-    const std::string_view field = rest_.substr(0, width);
-    rest_.remove_prefix(field.size());
+    const std::string_view field(rest_.data(), width);
+    rest_.remove_prefix(width);
     return field;
   }
 
@@ -62,6 +62,7 @@ class Fields {
   int Digits(std::string_view digits) {
     int number = 0;
     sound_ &= !digits.empty();
+#pragma GCC unroll 6  // a login may parse a million records
     for (const char digit : digits) {
       sound_ &= digit >= '0' && digit <= '9';
       number = number * 10 + (digit - '0');

@@ -89,11 +89,8 @@ std::vector<StudentEntry> ReadSingleUserStudents(const std::filesystem::path& fo
   return students;
 }
 
-std::vector<StudentEntry> ReadNetworkStudents(const std::filesystem::path& folder, int classNum) {
-  std::vector<StudentEntry> students = ReadSorted(folder, kNetworkStudentsFile, ParseStudent);
-  std::erase_if(students,
-                [&](const StudentEntry& student) { return student.classNum != classNum; });
-  return students;
+std::vector<StudentEntry> ReadNetworkStudents(const std::filesystem::path& folder) {
+  return ReadSorted(folder, kNetworkStudentsFile, ParseStudent);
 }
 
 std::vector<ClassEntry> ReadClasses(const std::filesystem::path& folder) {

@@ -11,7 +11,7 @@
 namespace trig {
 
 std::vector<StudentEntry> ReadSingleUserStudents(const std::filesystem::path& folder);
-std::vector<StudentEntry> ReadNetworkStudents(const std::filesystem::path& folder, int classNum);
+std::vector<StudentEntry> ReadNetworkStudents(const std::filesystem::path& folder);
 std::vector<ClassEntry> ReadClasses(const std::filesystem::path& folder);
 
 // Its message tells the student why, and nothing has changed.

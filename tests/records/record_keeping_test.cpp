@@ -140,7 +140,7 @@ TEST_F(RecordKeepingTest, FilesOfRandomBytesDoNoHarm) {
     }
     ReadClasses(folder.path);
     ReadSingleUserStudents(folder.path);
-    ReadNetworkStudents(folder.path, 7);
+    ReadNetworkStudents(folder.path);
     LogInAs(1);
     SaveDiagnosticRecord(std::string(30, 'A'), std::string(30, 'B'));
     SaveTestRecord(TestKind::Lesson, {2, 1, 5, 5});

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace trig {
+
+// Reads lines of "name = value"; blank lines and those that begin with "#" are passed over. A
+// missing file has no settings. Throws FileError, whose message never quotes the file.
+std::map<std::string, std::string> ReadSettingsFile(const std::filesystem::path& path);
+
+}  // namespace trig

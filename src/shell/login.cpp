@@ -1,0 +1,128 @@
+#include "shell/login.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "forms/login_forms.h"
+#include "platform/dialogs.h"
+#include "platform/locked_file.h"
+#include "platform/qt.h"
+#include "records/record_keeping.h"
+#include "records/roster.h"
+
+namespace trig {
+namespace {
+
+void Refuse(const std::string& why) { ShowMessage(why, MessageIcon::Warning, "Log In"); }
+
+template <typename Entry>
+void ListNames(QListWidget& list, const std::vector<Entry>& entries) {
+  list.clear();
+  for (const Entry& entry : entries) list.addItem(ToQt(entry.name));
+  list.setCurrentRow(0);
+}
+
+// Better to say so now than when the first result is lost.
+bool LogInIfSavable(const Login& login) {
+  if (!MayWrite(login.dataFolder / kRecordsFile.name)) {
+    Refuse(Text("Your results could not be saved, because ", kRecordsFile.name,
+                " cannot be written. Please tell your teacher, or skip the login to work without "
+                "saving."));
+    return false;
+  }
+  LogIn(login);
+  return true;
+}
+
+LoginOutcome RunLogin(LoginDialog& form, const std::function<bool()>& logIn,
+                      const std::function<void()>& addStudent = {}) {
+  for (;;) {
+    switch (form.WaitForCommand()) {
+      case LoginCommand::LogIn:
+        if (logIn()) return LoginOutcome::LoggedIn;
+        break;
+      case LoginCommand::AddStudent:
+        addStudent();
+        break;
+      case LoginCommand::Skip:
+        return LoginOutcome::Skipped;
+      case LoginCommand::Exit:
+        return LoginOutcome::Exit;
+    }
+  }
+}
+
+bool KnowsPassword(const StudentEntry& student, int passwordOffset) {
+  const QString password = ToQt(UnscramblePassword(student.scrambledPassword, passwordOffset));
+  if (password.isEmpty()) return true;
+  while (const std::optional<QString> typed = frmPassword(student.name)) {
+    if (*typed == password) return true;
+    Refuse("That password is not correct. Please try again.");
+  }
+  return false;
+}
+
+}  // namespace
+
+LoginOutcome frmLogin(const std::filesystem::path& dataFolder) {
+  std::vector<StudentEntry> students = ReadSingleUserStudents(dataFolder);
+  SingleUserLoginForm form;
+  ListNames(*form.lstStudents, students);
+  students.empty() ? form.txtNewName->setFocus() : form.lstStudents->setFocus();
+
+  const auto logIn = [&] {
+    if (const auto row = form.SelectedStudent())
+      return LogInIfSavable({dataFolder, students[*row]});
+    Refuse(
+        "Please choose your name from the list. If it is not there, type it and click "
+        "\"Add Student\".");
+    return false;
+  };
+  const auto addStudent = [&] {
+    try {
+      const StudentEntry added = AddStudent(dataFolder, form.txtNewName->text().toStdU32String());
+      students = ReadSingleUserStudents(dataFolder);
+      ListNames(*form.lstStudents, students);
+      const auto place = std::ranges::find(students, added.studentNum, &StudentEntry::studentNum);
+      form.lstStudents->setCurrentRow(static_cast<int>(place - students.begin()));
+      form.lstStudents->setFocus();
+    } catch (const StudentNotAdded& refusal) {
+      Refuse(refusal.what());
+      form.txtNewName->setFocus();
+    }
+  };
+  return RunLogin(form, logIn, addStudent);
+}
+
+LoginOutcome frmNetworkLogin(const std::filesystem::path& dataFolder, int passwordOffset) {
+  const std::vector<ClassEntry> classes = ReadClasses(dataFolder);
+  const std::vector<StudentEntry> everybody = ReadNetworkStudents(dataFolder);
+  std::vector<Login> classmates;
+  NetworkLoginForm form;
+  QObject::connect(form.lstClasses, &QListWidget::currentRowChanged, [&](int row) {
+    classmates.clear();
+    form.lstStudents->clear();
+    if (row < 0) return;
+    for (const StudentEntry& student : everybody) {
+      if (student.classNum != classes[row].classNum) continue;
+      classmates.push_back({dataFolder, student, classes[row].passingPercent});
+      form.lstStudents->addItem(ToQt(student.name));
+    }
+  });
+  ListNames(*form.lstClasses, classes);
+  form.lstClasses->setFocus();
+
+  return RunLogin(form, [&] {
+    if (const auto row = form.SelectedStudent()) {
+      const Login login = classmates[*row];
+      return KnowsPassword(login.student, passwordOffset) && LogInIfSavable(login);
+    }
+    Refuse("Please choose your class and then your name. If either is missing, tell your teacher.");
+    return false;
+  });
+}
+
+}  // namespace trig

@@ -1,0 +1,46 @@
+#include "shell/program.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "base/fatal.h"
+#include "platform/dialogs.h"
+#include "platform/programs.h"
+#include "records/record_keeping.h"
+#include "shell/login.h"
+#include "shell/settings.h"
+
+namespace trig {
+namespace {
+
+LoginOutcome RunLogin(const std::filesystem::path& programFolder) {
+  const Settings settings = ReadSettings(programFolder);
+  if (settings.mode == RecordKeepingMode::SingleUser) return frmLogin(programFolder);
+  return frmNetworkLogin(programFolder / "..", settings.passwordOffset);
+}
+
+void StartLauncher(const std::filesystem::path& programFolder) {
+  const std::filesystem::path launcher = programFolder / ".." / "QuendelMenu.exe";
+  std::error_code absent;
+  if (std::filesystem::is_regular_file(launcher, absent) && !StartProgram(launcher)) {
+    std::fprintf(stderr, "trigcourse: cannot start %s\n", launcher.c_str());
+  }
+}
+
+}  // namespace
+
+int RunProgram(const std::filesystem::path& programFolder, const LessonRunner& runLesson) {
+  ResetRecords();
+  if (RunLogin(programFolder) == LoginOutcome::Exit || frmMenu(runLesson) == MenuOutcome::Exit) {
+    StartLauncher(programFolder);
+  }
+  return EXIT_SUCCESS;
+}
+
+void ShowFatalErrors() {
+  SetFatalHandler([](const FatalError& error) {
+    if (error.showMessage) ShowMessage(error.message, MessageIcon::Error, error.title);
+  });
+}
+
+}  // namespace trig

@@ -1,0 +1,290 @@
+#include "shell/program.h"
+
+#include <gmock/gmock.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <thread>
+
+#include "forms/menu_form.h"
+#include "records/record_keeping.h"
+#include "records/saving.h"
+#include "support/student.h"
+#include "support/temp_folder.h"
+
+namespace trig {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+
+MenuForm& Menu() { return dynamic_cast<MenuForm&>(FrontWindow()); }
+
+// Those of the units, a slash, and those of the lessons that are listed.
+std::string MenuCodes() {
+  const auto codes = [](const QListWidget& list) {
+    QString letters;
+    for (int row = 0; row < list.count(); ++row) {
+      letters += list.item(row)->data(kProgressCodeRole).toString();
+    }
+    return letters.toStdString();
+  };
+  return codes(*Menu().lstChapter) + "/" + codes(*Menu().lstLesson);
+}
+
+// The last list that has the entry, since a unit and a lesson may share their name.
+QListWidgetItem& Entry(const QString& text) {
+  QList<QListWidgetItem*> found;
+  for (QListWidget* list : FrontWindow().findChildren<QListWidget*>()) {
+    found += list->findItems(text, Qt::MatchExactly);
+  }
+  if (found.isEmpty()) throw std::runtime_error("no list has " + text.toStdString());
+  return *found.last();
+}
+
+auto Picks(const QString& text) {
+  return [=] { Entry(text).listWidget()->setCurrentItem(&Entry(text)); };
+}
+
+auto DoubleClicks(const QString& text) {
+  return [=] {
+    QListWidget& list = *Entry(text).listWidget();
+    DoubleClick(*list.viewport(), list.visualItemRect(&Entry(text)).center());
+  };
+}
+
+auto Enters(const QString& text) {
+  return [=] {
+    FrontWindow().findChild<QLineEdit*>()->setFocus();
+    PressKey(Qt::Key_unknown, text);
+    PressKey(Qt::Key_Return);
+  };
+}
+
+auto Presses(Qt::Key key) {
+  return [=] { PressKey(key); };
+}
+
+auto Chooses(const std::string& caption) {
+  return [=] { ChooseMenuItem(caption); };
+}
+
+auto ChoosesHidden(const QString& caption) {
+  return [=] {
+    EXPECT_ANY_THROW(ChooseMenuItem(caption.toStdString()));
+    for (QAction* action : Menu().findChildren<QAction*>()) {
+      if (action->text().remove('&') == caption) action->trigger();
+    }
+  };
+}
+
+auto SeesCodes(const std::string& codes) {
+  return [=] { EXPECT_EQ(MenuCodes(), codes); };
+}
+
+auto Dismisses(const std::string& words) {
+  return [=] {
+    EXPECT_THAT(VisibleTexts(), testing::Contains(HasSubstr(words)));
+    Click("OK");
+  };
+}
+
+void ExpectNoTextCutOff() {
+  QApplication::processEvents();
+  for (const QLabel* label : FrontWindow().findChildren<QLabel*>()) {
+    if (!label->isVisible()) continue;
+    const QSize needed =
+        label->wordWrap() ? QSize(0, label->heightForWidth(label->width())) : label->sizeHint();
+    EXPECT_EQ(label->size().expandedTo(needed), label->size()) << label->text().toStdString();
+  }
+}
+
+class ProgramTest : public testing::Test {
+ protected:
+  ~ProgramTest() override { ResetRecords(); }
+
+  void Run() {
+    std::filesystem::create_directory(folder.path / "course");
+    const auto runLesson = [this](const LessonRequest& request) {
+      EXPECT_ANY_THROW(FrontWindow()) << "the menu is still showing";
+      started.push_back(request);
+      return lesson(request);
+    };
+    EXPECT_EQ(RunProgram(folder.path / "course", runLesson), 0);
+  }
+
+  // The first lesson of a unit is practised, and lesson n is tested with n of 5 correct.
+  static LessonOutcome Work(const LessonRequest& request) {
+    const ActivityResult result{request.unitNum, request.lessonNum, 5, request.lessonNum};
+    request.lessonNum == 1 ? SavePracticeRecord(result) : SaveTestRecord(TestKind::Lesson, result);
+    return LessonOutcome::ReturnToMenu;
+  }
+
+  void SetUpNetwork() {
+    folder.Write("course/trigcourse.conf", "# Room 12\r\nmode = network\r\n\r\npassword_offset=1");
+    folder.Write("CLASSES.DAT",
+                 "Period 2                    8002"
+                 "Period 1                   06001");
+    folder.Write("STUDENTS.DAT",
+                 "Ann Lee              0101      "
+                 "Bob Ray              0201tjof  ");
+  }
+
+  TempFolder folder;
+  Student student;
+  std::vector<LessonRequest> started;
+  LessonRunner lesson = Work;
+};
+
+TEST_F(ProgramTest, ProgressIsThereOnTheNextRunForThatStudentAlone) {
+  student.Then(ExpectNoTextCutOff).Then(Enters("Zed & <b>Co")).Then(Presses(Qt::Key_Return));
+  student.Then([] { EXPECT_EQ(Menu().lblStudent->text(), "Student: Zed & <b>Co"); });
+  student.Then(Picks("Right Triangles")).Clicks("Start Lesson");
+  student.Then(DoubleClicks("Right Triangles II"));
+  student.Then(Picks("Law of Cosines")).Then(Presses(Qt::Key_Return)).Then(Presses(Qt::Key_Return));
+  student.Then(SeesCodes("  W  /WTC  ")).Then(ExpectNoTextCutOff).Clicks("Exit");
+  Run();
+  EXPECT_THAT(started, ElementsAre(FieldsAre("Right Triangles I", 3, 1),
+                                   FieldsAre("Right Triangles II", 3, 2),
+                                   FieldsAre("Law of Cosines", 3, 3)));
+
+  student.Then(Enters("Ann")).Then(ExpectNoTextCutOff).Clicks("Log In").Sees("Student: Ann");
+  student.Then(Picks("Right Triangles")).Then(SeesCodes("     /     ")).Clicks("Exit");
+  Run();
+
+  student.Then(DoubleClicks("Zed & <b>Co"));
+  student.Then(Picks("Right Triangles")).Then(SeesCodes("  W  /WTC  "));
+  student.Then(Chooses("Show Progress Codes")).Then(SeesCodes("     /     "));
+  student.Then(Chooses("Show Progress Codes")).Then(SeesCodes("  W  /WTC  ")).Clicks("Exit");
+  Run();
+}
+
+TEST_F(ProgramTest, ATypedNameNeverLogsInAsSomebodyElse) {
+  folder.Write("course/STUDENTS.DAT", "Ann                  991 ");
+  student.Then(Enters("ann")).Then(Dismisses("Ann is already on the list."));
+  student.Clicks("Log In").Then(Dismisses("Please choose your name"));
+  student.Then(Picks("Ann")).Then(Presses(Qt::Key_Return)).Sees("Student: Ann").Clicks("Exit");
+  Run();
+}
+
+TEST_F(ProgramTest, AfterSkippingResultsAreListedButNotSaved) {
+  student.Clicks("Skip").Then(Chooses("Activities of This Run")).Then(Dismisses("No practice"));
+  student.Then(DoubleClicks("Defining Trigonometric Ratios")).Then(SeesCodes("W    /  C   "));
+  student.Then(Chooses("Activities of This Run")).Then(ExpectNoTextCutOff).Then([] {
+    const QTreeWidgetItem& row = *FrontWindow().findChild<QTreeWidget*>()->topLevelItem(0);
+    QStringList cells;
+    for (int column = 0; column < row.columnCount(); ++column) cells << row.text(column);
+    EXPECT_EQ(cells.join('|').toStdString(), "Defining Trig. Ratios|Lesson Test|5|3|1");
+  });
+  student.Clicks("Close").Clicks("Exit");
+  Run();
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path / "course"));
+}
+
+TEST_F(ProgramTest, NetworkLoginChecksThePasswordAndTakesThePassingGradeFromTheClass) {
+  SetUpNetwork();
+  student.Then(Picks("Period 2")).Then([] { EXPECT_ANY_THROW(Entry("Ann Lee")); });
+  student.Clicks("Log In").Then(Dismisses("Please choose your class"));
+  student.Then([] { Entry("Bob Ray").listWidget()->setFocus(); }).Then(Presses(Qt::Key_Down));
+  student.Then(ExpectNoTextCutOff).Clicks("Log In").Then([] {
+    EXPECT_EQ(FrontWindow().findChild<QLineEdit*>()->echoMode(), QLineEdit::Password);
+  });
+  for (const char* wrong : {"", "tjof", "SINE", "sine "}) {
+    student.Then(Enters(wrong)).Then(Dismisses("not correct"));
+  }
+  student.Then(ExpectNoTextCutOff).Clicks("Cancel").Then([] { EXPECT_FALSE(CurrentLogin()); });
+  student.Clicks("Log In").Then(Enters("sine")).Sees("Student: Bob Ray");
+  student.Then(DoubleClicks("Defining Trigonometric Ratios")).Then(SeesCodes("W    /  T   "));
+  student.Clicks("Exit");
+  Run();
+  EXPECT_EQ(folder.Read("RECORDS.DAT"), "J502010314260153005003001");
+
+  student.Then(DoubleClicks("Ann Lee")).Sees("Student: Ann Lee").Then(SeesCodes("     /      "));
+  student.Clicks("Exit");
+  Run();
+}
+
+TEST_F(ProgramTest, ABadSettingsFileIsExplained) {
+  const std::pair<const char*, const char*> files[] = {
+      {"\nnetwork", "Line 2 is not"},
+      {"mode = network\nmode = network", "Line 2 repeats"},
+      {"mode = netwrok", "single-user or network"},
+      {"mod = network", "The only settings"},
+      {"mode = network", "needs a password_offset"},
+      {"password_offset = 256", "0 to 255"},
+      {"password_offset = 3x", "0 to 255"},
+      {"password_offset =", "0 to 255"}};
+  for (const auto& [text, complaint] : files) {
+    folder.Write("course/trigcourse.conf", text);
+    EXPECT_THAT([this] { Run(); }, testing::ThrowsMessage<ProgramStopped>(HasSubstr(complaint)));
+  }
+}
+
+TEST_F(ProgramTest, NobodyLogsInWhenResultsCouldNotBeSaved) {
+  SetUpNetwork();
+  // File permissions would not stop the superuser, and a link to itself does.
+  std::filesystem::create_symlink("RECORDS.DAT", folder.path / "RECORDS.DAT");
+  student.Then(DoubleClicks("Ann Lee")).Then(Dismisses("RECORDS.DAT cannot be written"));
+  student.Then(Presses(Qt::Key_Escape));
+  Run();
+  EXPECT_FALSE(CurrentLogin());
+}
+
+TEST_F(ProgramTest, ExitStartsTheLauncherAndClosingTheMenuDoesNot) {
+  folder.Write("QuendelMenu.exe", "#!/bin/sh\nprintf x >> started\n");
+  permissions(folder.path / "QuendelMenu.exe", std::filesystem::perms::owner_all);
+  lesson = [](const LessonRequest&) { return LessonOutcome::ExitProgram; };
+  student.Clicks("Skip").Then(Presses(Qt::Key_Escape)).Then(CloseByTitleBar);
+  student.Clicks("Skip").Clicks("Exit");
+  student.Clicks("Skip").Clicks("Start Lesson");
+  for (int run = 0; run < 3; ++run) Run();
+
+  for (int patience = 3000; folder.Read("started").size() < 2 && patience > 0; --patience) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(folder.Read("started"), "xx");
+}
+
+TEST_F(ProgramTest, TheHiddenCommandsWork) {
+  LessonOutcome outcome = LessonOutcome::ReturnToMenu;
+  lesson = [&](const LessonRequest&) { return outcome; };
+  student.Clicks("Skip").Then(Presses(Qt::Key_F12));
+  student.Then(ChoosesHidden("Diagnostic Test")).Clicks("No");
+  student.Then(ChoosesHidden("Diagnostic Test")).Clicks("Yes").Then(Dismisses("completed"));
+  student.Then([&] { outcome = LessonOutcome::DiagnosticTestEndedEarly; });
+  student.Then(ChoosesHidden("Diagnostic Test")).Clicks("Yes");
+  student.Then(ChoosesHidden("Program Tour"));
+  for (int stop = 1; stop <= 6; ++stop) student.Then(ExpectNoTextCutOff).Clicks("Next");
+  student.Sees("6 of 6: Leaving").Clicks("Back").Sees("5 of 6: Animation").Clicks("Close");
+  student.Clicks("Exit");
+  Run();
+  EXPECT_THAT(started, ElementsAre(FieldsAre(kDocumentationTitle, 1, 1),
+                                   FieldsAre(kDiagnosticTestTitle, 1, 1),
+                                   FieldsAre(kDiagnosticTestTitle, 1, 1)));
+}
+
+TEST_F(ProgramTest, TheHelpDialogsShowAllTheirText) {
+  student.Clicks("Skip").Then(Chooses("Program Overview")).Then([] {
+    QTabWidget& tabs = *FrontWindow().findChild<QTabWidget*>();
+    for (int page = 0; page < tabs.count(); ++page) {
+      tabs.setCurrentIndex(page);
+      ExpectNoTextCutOff();
+    }
+    PressKey(Qt::Key_Escape);
+  });
+  for (const char* title : {"Technical Support", "About"}) {
+    student.Then(Chooses(title)).Sees(title).Then(ExpectNoTextCutOff).Then(Presses(Qt::Key_Return));
+  }
+  student.Clicks("Exit");
+  Run();
+}
+
+}  // namespace
+}  // namespace trig
