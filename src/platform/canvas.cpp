@@ -236,6 +236,8 @@ void Canvas::DrawPolygon(std::span<const Point> corners, Pen pen, Fill fill) {
   QPolygon polygon;
   for (const Point corner : corners) polygon << ToQt(corner);
   impl_->Stroke(pen, fill, [&](QPainter& painter) { painter.drawPolygon(polygon); });
+  // A thin pen may leave out the tip of a sharp corner.
+  for (const Point corner : corners) DrawPoint(corner, pen);
 }
 
 void Canvas::DrawCircle(Point centre, double radius, Pen pen, Fill fill) {

@@ -51,7 +51,7 @@ class Canvas {
   // Paints outward from the start as far as pixels of the boundary colour.
   void FloodFill(Point start, Color boundary, Color color);
 
-  // A line one pixel wide stops short of its end point; a wider one has round ends.
+  // A level or upright line one pixel wide stops short of its end point; others have round ends.
   void DrawLine(Point from, Point to, Pen pen);
   void DrawPoint(Point at, Pen pen);
   // The pen runs along the outermost pixels of the rectangle.
