@@ -71,7 +71,7 @@ TEST_F(Drawing, FiguresCoverTheirPixels) {
        [] {
          qvDrawBox({5, 5}, {6, 6}, kCyan, 0);
        },
-       {}},
+       Rect{}},
       {"filled box",
        [] {
          qvDrawBoxFilled({5, 1}, {5, 40}, kRed);
