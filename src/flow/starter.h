@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct LessonRequest {
   std::string title;  // a lesson's, kUnitTestTitle, kDiagnosticTestTitle or kDocumentationTitle
   int unitNum = 1;
   int lessonNum = 1;
+  std::optional<int> problemsPerLesson;  // starts a unit test without its set-up dialog
 };
 
 enum class LessonOutcome { ReturnToMenu, DiagnosticTestEndedEarly, ExitProgram };

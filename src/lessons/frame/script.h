@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "engine/free_font.h"
+#include "engine/lesson_text.h"
+#include "figures/animation.h"
+#include "figures/shapes.h"
+#include "flow/answer_boxes.h"
+#include "lessons/frame/lesson_frame.h"
+#include "lessons/lesson_table.h"
+#include "panels/wiper_box.h"
+
+// What every lesson's script includes, and the steps that they all take.
+namespace trig {
+
+// Anim, with a negative distance going the other way.
+void MoveBlock(CellBlock block, Direction direction, float distance, Trail trail = Trail::Erase,
+               int speed = kUsualSpeed);
+
+// Wipes the wiper box and prints in it.
+void Narrate(std::string_view markup);
+// The same as a step of its own: wipes, prints and waits.
+void Explain(std::string_view markup);
+
+// A paragraph of a teaching screen, printed at the cursor as a step of its own.
+void Teach(std::string_view markup);
+// The same from column 1 of a row.
+void TeachAt(double row, std::string_view markup);
+// The same after blank rows.
+void TeachNext(std::string_view markup, double blankRows = 1);
+
+// Plain text in a cell; the cursor goes to the next line.
+void PrintAt(Cell at, std::string_view text);
+
+}  // namespace trig

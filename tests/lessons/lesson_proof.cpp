@@ -1,0 +1,146 @@
+#include "lessons/lesson_proof.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <set>
+
+#include "engine/markup.h"
+
+namespace trig {
+namespace {
+
+using testing::HasSubstr;
+
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) joined += text;
+  return joined;
+}
+
+std::string Read(const std::string& text) {
+  std::string reading;
+  for (const RadicalPiece& piece : SplitRadicals(ExponentCharsToCarets(text))) {
+    const std::string read = ReadScripts(piece.text, Subscripts::None);
+    reading += piece.isRadicand ? ReadRadicand(read) : read;
+  }
+  return reading;
+}
+
+// Empty when the choices are fair.
+std::string FaultIn(const PosedProblem& posed) {
+  const Choices& choices = posed.choices;
+  const std::vector<std::string> readings = ReadChoices(choices);
+  if (HasDuplicateStrings(readings)) return "two boxes read the same";
+  // When "None of the above" is the box accepted, this requires that no other is right.
+  for (int box = 1; box <= choices.AnswerBoxCount(); ++box) {
+    const bool accepted = box == choices.CorrectBox();
+    if (posed.solution.isRight(readings[box - 1]) != accepted) {
+      return Text("box ", AnswerLetter(box),
+                  accepted ? " is wrong but accepted" : " is right but marked wrong");
+    }
+  }
+  return "";
+}
+
+// One seed for each different problem.
+std::vector<int> DistinctSeeds(const LessonRow& lesson, int seedCount) {
+  std::set<std::vector<std::string>> seen;
+  std::vector<int> seeds;
+  for (int seed = 0; seed < seedCount; ++seed) {
+    if (seen.insert(lesson.pose(seed).solution.shown).second) seeds.push_back(seed);
+  }
+  return seeds;
+}
+
+// Markup that was printed as it stands, or a sign that came out as some accented letter.
+void ExpectNothingGarbled(const Walk& walk) {
+  static const QRegularExpression kGarbled(
+      R"([\\`~]|\^(?!\()|(?![°·×÷±²³])[\x{7F}-\x{FF}]|\bnan\b|\binf\b)");
+  const std::string text = AllText(walk) + Joined(walk.choices);
+  const auto match = kGarbled.match(QString::fromStdString(text));
+  EXPECT_FALSE(match.hasMatch()) << match.captured().toStdString() << " in " << text;
+}
+
+void ExpectStated(const Walk& walk, const Solution& solution) {
+  const std::string statement = Joined(walk.steps.front());
+  for (const std::string& text : solution.shown) EXPECT_THAT(statement, HasSubstr(text));
+  ExpectNothingGarbled(walk);
+}
+
+void WalkProblemAndExplanation(const LessonRow& lesson, int seed) {
+  SCOPED_TRACE(Text("seed ", seed));
+  const PosedProblem posed = lesson.pose(seed);
+  try {
+    const Walk problem = WalkLesson(lesson.title, Section::Problem, seed);
+    ExpectStated(problem, posed.solution);
+    EXPECT_EQ(problem.choices, ReadChoices(posed.choices));
+    EXPECT_EQ(problem.right, Text(AnswerLetter(posed.choices.CorrectBox())));
+    ExpectStated(WalkLesson(lesson.title, Section::Explanation, seed), posed.solution);
+  } catch (const std::runtime_error& error) {
+    ADD_FAILURE() << error.what();
+  }
+}
+
+}  // namespace
+
+IsRight Worth(double value, double tolerance, const std::string& unit) {
+  return [=](std::string_view reading) {
+    if (!reading.ends_with(unit)) throw std::runtime_error(Quoted(reading) + " lacks its unit");
+    reading.remove_suffix(unit.size());
+    return std::abs(Evaluate(reading) - value) <= tolerance;
+  };
+}
+
+std::vector<std::string> ReadChoices(const Choices& choices) {
+  std::vector<std::string> readings;
+  for (int box = 1; box <= choices.AnswerBoxCount(); ++box) {
+    const auto& [text, denominator] = choices.InBox(box);
+    readings.push_back(denominator.empty() ? Read(text)
+                                           : ReadFraction(Read(text), Read(denominator)));
+  }
+  if (choices.BoxCount() > choices.AnswerBoxCount()) readings.push_back(choices.noneOfTheAboveText);
+  return readings;
+}
+
+std::string AllText(const Walk& walk) {
+  std::string text;
+  for (const std::vector<std::string>& step : walk.steps) text += Joined(step) + "\n";
+  return text;
+}
+
+TEST_P(LessonProof, EverySeedHasExactlyOneRightBox) {
+  for (int seed = 0; seed < kSeedCount; ++seed) {
+    const PosedProblem posed = GetParam().pose(seed);
+    std::string fault;
+    try {
+      fault = FaultIn(posed);
+    } catch (const std::runtime_error& error) {
+      fault = error.what();
+    }
+    if (GetParam().pose(seed).solution.shown != posed.solution.shown) {
+      fault = "its explanation would be of another problem";
+    }
+    ASSERT_TRUE(fault.empty()) << "seed " << seed << ": " << fault << "\n"
+                               << testing::PrintToString(posed.solution.shown) << "\n"
+                               << testing::PrintToString(ReadChoices(posed.choices));
+  }
+}
+
+TEST_P(LessonProof, TeachingScreensRunToTheExamples) {
+  ExpectNothingGarbled(WalkLesson(GetParam().title, Section::Concept, 0));
+}
+
+TEST_P(LessonProof, TheWindowShowsWhatTheSweepProved) {
+  for (const int seed : DistinctSeeds(GetParam(), 24)) WalkProblemAndExplanation(GetParam(), seed);
+}
+
+// Takes minutes: run it with --gtest_also_run_disabled_tests after changing a lesson.
+TEST_P(LessonProof, DISABLED_EveryDistinctProblemIsWalked) {
+  const std::vector<int> seeds = DistinctSeeds(GetParam(), kSeedCount);
+  for (size_t i = 0; i < seeds.size() && !HasFailure(); ++i) {
+    WalkProblemAndExplanation(GetParam(), seeds[i]);
+  }
+  std::cout << GetParam().title << ": " << seeds.size() << " distinct problems\n";
+}
+
+}  // namespace trig

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/choices.h"
+#include "base/text.h"
+#include "harness/lesson_walk.h"
+#include "lessons/evaluate.h"
+
+// The seed sweep and the walks, which every lesson joins with one row:
+//   INSTANTIATE_TEST_SUITE_P(Name, LessonProof, Row(title, generate, buildChoices, Solve));
+namespace trig {
+
+using IsRight = std::function<bool(const std::string& reading)>;
+
+// What a careful student makes of a problem, from the numbers shown and without the lesson's
+// formulas or tables.
+struct Solution {
+  // Texts that the statement must show, as a transcript reads them. Together they hold every
+  // number that the solution used, and so tell this problem from all others.
+  std::vector<std::string> shown;
+  IsRight isRight;
+};
+
+// Right when the reading, less a unit at its end, is worth the value.
+IsRight Worth(double value, double tolerance = 1e-9, const std::string& unit = "");
+
+struct PosedProblem {
+  Choices choices;
+  Solution solution;
+};
+
+struct LessonRow {
+  std::string title;
+  std::function<PosedProblem(int seed)> pose;
+};
+
+inline void PrintTo(const LessonRow& row, std::ostream* out) { *out << row.title; }
+
+class LessonProof : public testing::TestWithParam<LessonRow> {};
+
+template <typename Problem>
+auto Row(std::string title, Problem (*generate)(Random&),
+         Choices (*buildChoices)(const Problem&, Random&), Solution (*solve)(const Problem&)) {
+  const auto pose = [=](int seed) {
+    Random random(seed);
+    const Problem problem = generate(random);
+    return PosedProblem{buildChoices(problem, random), solve(problem)};
+  };
+  return testing::Values(LessonRow{std::move(title), pose});
+}
+
+// The first seed that gives a problem with the wanted property.
+template <typename Problem>
+int SeedOf(Problem (*generate)(Random&), const auto& isWanted) {
+  for (int seed = 0; seed < kSeedCount; ++seed) {
+    if (Random random(seed); isWanted(generate(random))) return seed;
+  }
+  throw std::runtime_error("no seed gives such a problem");
+}
+
+// What each box shows, from A on, as a transcript reads it.
+std::vector<std::string> ReadChoices(const Choices& choices);
+
+// Everything that a walk printed, as one text.
+std::string AllText(const Walk& walk);
+
+}  // namespace trig
