@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/choices.h"
+#include "base/numbers.h"
+#include "base/random.h"
+
+namespace trig {
+
+struct ConversionProblem {
+  enum class Wanted { Radians, Degrees };
+  Wanted wanted;
+  int twelfths;  // the angle, in twelfths of pi
+
+  int Degrees() const { return 15 * twelfths; }
+  Fraction TimesPi() const { return ReduceFraction(twelfths, 12); }
+};
+
+ConversionProblem GenerateConversionProblem(Random& random);
+Choices BuildConversionChoices(const ConversionProblem& problem, Random& random);
+
+// That multiple of pi in lowest terms, as it is written: π over 3, 3π over 4, 3π.
+Answer PiTerm(Fraction multiple);
+
+}  // namespace trig
