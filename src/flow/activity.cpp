@@ -1,6 +1,7 @@
 #include "flow/activity.h"
 
 #include <QLabel>
+
 #include <utility>
 
 #include "base/fatal.h"
@@ -24,9 +25,9 @@ ScreenMode ChooseScreenMode(Repeat repeat) {
                                              : ScreenMode::NewProblem;
     default:
       Require(gLesson.test.has_value(), "no test is running");
-      return !gLesson.test->review    ? ScreenMode::TestProblem
+      return !gLesson.test->review   ? ScreenMode::TestProblem
              : gLesson.test->explain ? ScreenMode::TestExplanation
-                                      : ScreenMode::TestReview;
+                                     : ScreenMode::TestReview;
   }
 }
 

@@ -65,9 +65,8 @@ bool RunDiagnosticTest(const Course& course) {
 }  // namespace
 
 LessonOutcome StartLesson(const Course& course, const LessonRequest& request) {
-  gLesson = {.unitNum = request.unitNum,
-             .lessonNum = request.lessonNum,
-             .startTime = TheHost().Now()};
+  gLesson = {
+      .unitNum = request.unitNum, .lessonNum = request.lessonNum, .startTime = TheHost().Now()};
   const bool diagnostic = SameTitle(request.title, kDiagnosticTestTitle);
   const OpenLessonWindow window(course, diagnostic ? "End Diagnostic Test" : "Return to Menu");
 

@@ -1,6 +1,7 @@
 #include "lessons/lesson_proof.h"
 
 #include <QRegularExpression>
+
 #include <cmath>
 #include <set>
 

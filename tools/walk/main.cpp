@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QRegularExpression>
+
 #include <iostream>
 
 #include "base/random.h"

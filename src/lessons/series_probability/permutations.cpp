@@ -55,9 +55,10 @@ void CountChoicesForEachPosition(const Problem& problem) {
   Explain(Text("Notice that any of the ", Objects(problem, n),
                " can occupy the first position.  And any of the remaining ",
                Objects(problem, n - 1), " can occupy the second position."));
-  Explain(Text("We can find the total number of arrangements by multiplying the number of "
-               "possible choices for each of the ",
-               n, " positions."));
+  Explain(
+      Text("We can find the total number of arrangements by multiplying the number of "
+           "possible choices for each of the ",
+           n, " positions."));
 
   Narrate("We can show this product as follows:");
   wbLocate(2.5, (37 - 2 * n) / 2.0);

@@ -187,15 +187,17 @@ void StandardPositionAndMeasure() {
 }
 
 void Outlook() {
-  TeachAt(3, "In succeeding lessons we will learn more about degrees and also about "
-             R"(\cradians\z, another unit of angle measure.)");
+  TeachAt(3,
+          "In succeeding lessons we will learn more about degrees and also about "
+          R"(\cradians\z, another unit of angle measure.)");
 }
 
 }  // namespace
 
 void DefinitionOfAngleLesson() {
-  RunLesson({.title = "Definition of Angle",
-             .concepts = {Rays, SidesAndVertex, NamingAnAngle, StandardPositionAndMeasure, Outlook}});
+  RunLesson(
+      {.title = "Definition of Angle",
+       .concepts = {Rays, SidesAndVertex, NamingAnAngle, StandardPositionAndMeasure, Outlook}});
 }
 
 }  // namespace trig
