@@ -110,7 +110,6 @@ QLabel* NewParagraphLabel(std::string_view text) {
 QPushButton* NewCourseButton(const char* caption) {
   auto* button = new QPushButton(caption);
   button->setFont(ToQt(kCourseTextFont));
-  button->setAutoDefault(true);
   button->setMinimumSize(std::max(96, button->sizeHint().width() + 20), 32);
   return button;
 }

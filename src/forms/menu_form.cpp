@@ -157,6 +157,7 @@ void MenuForm::keyPressEvent(QKeyEvent* event) {
   if (event->isAutoRepeat()) return;
   if (event->key() == kDeveloperKey) command_ = MenuCommand::DeveloperDocumentation;
   if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return;
+  if (auto* button = qobject_cast<QPushButton*>(focusWidget())) return button->click();
   if (focusWidget() == lstChapter) return lstLesson->setFocus();
   command_ = MenuCommand::StartLesson;
 }
