@@ -170,6 +170,8 @@ OpenLessonWindow::~OpenLessonWindow() {
   frmPR().hide();
 }
 
+void ResetAnimationSpeed() { gAnimSpeed = 1; }
+
 void ChooseSection(ActivityType section, Repeat repeat) {
   gLesson.test.reset();
   if (section == ActivityType::LessonTest) {

@@ -38,6 +38,9 @@ class OpenLessonWindow {
   std::unique_ptr<QObject> connections_;
 };
 
+// Back to "Slower". The speed otherwise lasts from one lesson to the next.
+void ResetAnimationSpeed();
+
 // Restarts the lesson at the beginning of a section, ending any test.
 void ChooseSection(ActivityType section, Repeat repeat = Repeat::No);
 

@@ -4,9 +4,13 @@
 #include <cstdlib>
 
 #include "base/fatal.h"
+#include "flow/events.h"
+#include "flow/scoring.h"
+#include "lessons/lesson_table.h"
 #include "platform/dialogs.h"
 #include "platform/programs.h"
 #include "records/record_keeping.h"
+#include "shell/help.h"
 #include "shell/login.h"
 #include "shell/settings.h"
 
@@ -28,6 +32,17 @@ void StartLauncher(const std::filesystem::path& programFolder) {
 }
 
 }  // namespace
+
+int RunProgram(const std::filesystem::path& programFolder) {
+  const Course course{.lessons = CourseLessons(),
+                      .showProgramOverview = frmHelp,
+                      .showTechSupport = frmTechSupport,
+                      .showAbout = frmAbout};
+  ResetAnimationSpeed();
+  gTestingCounter = 0;
+  return RunProgram(programFolder,
+                    [&](const LessonRequest& request) { return StartLesson(course, request); });
+}
 
 int RunProgram(const std::filesystem::path& programFolder, const LessonRunner& runLesson) {
   ResetRecords();

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -12,6 +13,7 @@
 
 #include <thread>
 
+#include "forms/lesson_form.h"
 #include "forms/menu_form.h"
 #include "records/record_keeping.h"
 #include "records/saving.h"
@@ -21,6 +23,7 @@
 namespace trig {
 namespace {
 
+using testing::_;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
@@ -108,10 +111,10 @@ void ExpectNoTextCutOff() {
 
 class ProgramTest : public testing::Test {
  protected:
+  ProgramTest() { std::filesystem::create_directory(folder.path / "course"); }
   ~ProgramTest() override { ResetRecords(); }
 
   void Run() {
-    std::filesystem::create_directory(folder.path / "course");
     const auto runLesson = [this](const LessonRequest& request) {
       EXPECT_ANY_THROW(FrontWindow()) << "the menu is still showing";
       started.push_back(request);
@@ -151,9 +154,9 @@ TEST_F(ProgramTest, ProgressIsThereOnTheNextRunForThatStudentAlone) {
   student.Then(Picks("Law of Cosines")).Then(Presses(Qt::Key_Return)).Then(Presses(Qt::Key_Return));
   student.Then(SeesCodes("  W  /WTC  ")).Then(ExpectNoTextCutOff).Clicks("Exit");
   Run();
-  EXPECT_THAT(started, ElementsAre(FieldsAre("Right Triangles I", 3, 1),
-                                   FieldsAre("Right Triangles II", 3, 2),
-                                   FieldsAre("Law of Cosines", 3, 3)));
+  EXPECT_THAT(started, ElementsAre(FieldsAre("Right Triangles I", 3, 1, _),
+                                   FieldsAre("Right Triangles II", 3, 2, _),
+                                   FieldsAre("Law of Cosines", 3, 3, _)));
 
   student.Then(Enters("Ann")).Then(ExpectNoTextCutOff).Clicks("Log In").Sees("Student: Ann");
   student.Then(Picks("Right Triangles")).Then(SeesCodes("     /     ")).Clicks("Exit");
@@ -164,6 +167,21 @@ TEST_F(ProgramTest, ProgressIsThereOnTheNextRunForThatStudentAlone) {
   student.Then(Chooses("Show Progress Codes")).Then(SeesCodes("     /     "));
   student.Then(Chooses("Show Progress Codes")).Then(SeesCodes("  W  /WTC  ")).Clicks("Exit");
   Run();
+}
+
+TEST_F(ProgramTest, ARealLessonReachesTheHelpAndTheRecordsAndEachRunStartsAfresh) {
+  student.Then(Enters("Ann")).Clicks("Log In").Then(Picks("Probability"));
+  student.Then(DoubleClicks("Permutations")).Clicks("Turbo");
+  student.Then(Chooses("Technical Support")).Sees("Whom to ask").Clicks("Close");
+  student.Clicks("PRACTICE PROBLEMS").Then([] { Click(frmPR().picAnswer[0].widget()); });
+  student.Clicks("Leave Lesson").Then(SeesCodes("    W/W   ")).Clicks("Exit");
+  EXPECT_EQ(RunProgram(folder.path / "course"), 0);
+  EXPECT_THAT(folder.Read("course/RECORDS.DAT"),
+              testing::MatchesRegex("J59901031426050100100[01]001"));
+
+  student.Clicks("Skip").Then(SeesCodes("     /      ")).Clicks("Start Lesson");
+  student.Then([] { EXPECT_TRUE(frmPR().optAnimSpeed[1]->isChecked()); }).Then(Chooses("Exit"));
+  EXPECT_EQ(RunProgram(folder.path / "course"), 0);
 }
 
 TEST_F(ProgramTest, ATypedNameNeverLogsInAsSomebodyElse) {
@@ -265,9 +283,9 @@ TEST_F(ProgramTest, TheHiddenCommandsWork) {
   student.Sees("6 of 6: Leaving").Clicks("Back").Sees("5 of 6: Animation").Clicks("Close");
   student.Clicks("Exit");
   Run();
-  EXPECT_THAT(started, ElementsAre(FieldsAre(kDocumentationTitle, 1, 1),
-                                   FieldsAre(kDiagnosticTestTitle, 1, 1),
-                                   FieldsAre(kDiagnosticTestTitle, 1, 1)));
+  EXPECT_THAT(started, ElementsAre(FieldsAre(kDocumentationTitle, 1, 1, _),
+                                   FieldsAre(kDiagnosticTestTitle, 1, 1, _),
+                                   FieldsAre(kDiagnosticTestTitle, 1, 1, _)));
 }
 
 TEST_F(ProgramTest, TheHelpDialogsShowAllTheirText) {

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Takes the real program from the login through the menu into a lesson, and out again.
+#   xvfb-run -a real_window_test.sh PATH/TO/trigcourse
+set -euo pipefail
+
+folder=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
+mkdir "$folder/course"
+cp "$1" "$folder/course/trigcourse"
+printf '%-21s991 ' 'Ann Lee' >"$folder/course/STUDENTS.DAT"
+QT_QPA_PLATFORM=xcb "$folder/course/trigcourse" &
+program=$!
+
+login='Log In'
+menu='Trigonometry, Series and Probability'
+lesson='Definition of Angle'
+
+window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
+# With no window manager, nothing else hands out the keyboard.
+focus() { local id && id=$(window "$1") && xdotool windowfocus "$id" 2>/dev/null; }
+ended() { ! kill -0 "$program" 2>/dev/null; }
+
+# press_until WINDOW KEY CONDITION...: the key must do no harm when it arrives twice.
+press_until() {
+  local deadline=$((SECONDS + 60))
+  until "${@:3}" >/dev/null; do
+    if ((SECONDS > deadline)); then
+      echo "pressing $2 in \"$1\" never led to: ${*:3}" >&2
+      exit 1
+    fi
+    if focus "$1"; then xdotool key "$2"; fi
+    sleep 0.3
+  done
+}
+
+press_until "$login" alt+l window "$menu"
+press_until "$menu" alt+s window "$lesson"
+press_until "$lesson" Escape window "$menu"
+press_until "$menu" alt+x ended
+wait "$program"
