@@ -7,7 +7,8 @@ namespace trig {
 namespace {
 
 int& WithoutDisplay(int& argc) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt's own off-screen display is too narrow for the lesson window.
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TRIGCOURSE_SCREEN_FILE);
   qputenv("QT_LOGGING_RULES", "default.warning=false");
   return argc;
 }
