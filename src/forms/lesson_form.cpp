@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "forms/lesson_buttons.h"
@@ -170,8 +171,14 @@ void LessonForm::AddMenus() {
 
 void LessonForm::Open() {
   constexpr int kTitleBarHeight = 32;
-  const QSize wanted = kPageSize + QSize(0, menuBar()->sizeHint().height());
-  resize(wanted.boundedTo(screen()->availableSize() - QSize(0, kTitleBarHeight)));
+  const QSize room = screen()->availableSize() - QSize(0, kTitleBarHeight);
+  QSize size = kPageSize + QSize(0, menuBar()->sizeHint().height());
+  const bool fits = size.boundedTo(room) == size;
+  auto* scroller = static_cast<QScrollArea*>(centralWidget());
+  scroller->setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+  scroller->setVerticalScrollBarPolicy(scroller->horizontalScrollBarPolicy());
+  if (!fits) size += QSize(1, 1) * style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  setFixedSize(size.boundedTo(room));
   CenterForm(*this);
   setFocus();  // or Qt would give it to the first button
   show();
