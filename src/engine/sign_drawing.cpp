@@ -43,10 +43,12 @@ Drawing Glyph() { return {.fromGlyphSheet = true}; }
 
 Drawings LessonSigns() {
   using enum Sign;
+  // Strokes do not shrink in an exponent, so neither may a letter that they must meet.
+  constexpr int kFullSize = 20;
   const Stroke underline{3, {{1, 21}, {13, 21}}};
   return {
       {Delta, Strokes({{2, {{2, 22}, {8, 7}, {14, 22}, {2, 22}}}})},
-      {Theta, {.letter = {'0'}, .strokes = {{3, {{4, 14}, {12, 14}}}}}},
+      {Theta, {.letter = {'0', {}, kFullSize}, .strokes = {{3, {{4, 14}, {12, 14}}}}}},
       {RaisedMinus, Blocks({{5, 10, 8, 2}})},
       {GreaterOrEqual, Strokes({{3, {{1, 5}, {13, 11}, {1, 17}}}, underline})},
       {LessOrEqual, Strokes({{3, {{13, 5}, {1, 11}, {13, 17}}}, underline})},
@@ -64,7 +66,8 @@ Drawings LessonSigns() {
       {EBar, Barred('e')},
       {OBar, Barred('o')},
       {Congruent,
-       {.letter = {'~', {0, -6}}, .strokes = {{2, {{1, 16}, {13, 16}}}, {2, {{1, 20}, {13, 20}}}}}},
+       {.letter = {'~', {0, -6}, kFullSize},
+        .strokes = {{2, {{1, 16}, {13, 16}}}, {2, {{1, 20}, {13, 20}}}}}},
       {Parallel, Strokes({{3, {{5, 4}, {5, 24}}}, {3, {{10, 4}, {10, 24}}}})},
       {Perpendicular, Strokes({{3, {{7, 7}, {7, 21}}}, underline})},
       {Parallelogram, Strokes({{2, {{7, 8}, {14, 8}, {9, 22}, {2, 22}, {7, 8}}},
@@ -129,8 +132,7 @@ struct SignSet {
 std::map<SignStyle, SignSet> SignSets() {
   using enum Sign;
   const Drawings lesson = LessonSigns();
-  const Drawings answer =
-      With({{RightArrow, Glyph()}, {Infinity, Glyph()}, {Pi, Symbol(16, 'p', 0)}}, lesson);
+  const Drawings answer = With({{RightArrow, Glyph()}, {Infinity, Glyph()}}, lesson);
   const Drawing squareDot = Blocks({{5, 14, 4, 4}});
   Drawings utility = With({{Infinity, Glyph()}, {Pi, Glyph()}, {Dot, squareDot}}, lesson);
   utility.erase(LeftArrow);

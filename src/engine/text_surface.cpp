@@ -93,12 +93,17 @@ void TextSurface::CheckScriptSize(int size) const {
           "no such exponent size");
 }
 
+Subscripts TextSurface::SubscriptsIn(int size) const {
+  const bool lowersCodes = traits.subscripts == Subscripts::HighCodes;
+  return lowersCodes && size != kScriptSize ? Subscripts::None : traits.subscripts;
+}
+
 void TextSurface::PrintScript(std::string_view text, Script script, int size, double rowShift) {
   const char marker = script == Script::Exponent ? '^' : ToChar(Sign::SubscriptMarker);
   const std::string marked = Text(marker, text, marker);
-  const PrintCall call(box, [&] { return ReadScripts(marked, traits.subscripts); });
+  const PrintCall call(box, [&] { return ReadScripts(marked, SubscriptsIn(size)); });
   CheckScriptSize(size);
-  for (const ScriptRun& run : SplitScripts(marked, traits.subscripts)) {
+  for (const ScriptRun& run : SplitScripts(marked, SubscriptsIn(size))) {
     PrintRun(run, size, rowShift);
   }
 }
@@ -138,8 +143,8 @@ void TextSurface::CheckMarkers(std::string_view text) const {
 
 void TextSurface::PrintExpression(std::string_view text, int size, double rowShift) {
   CheckMarkers(text);
-  const PrintCall call(box, [&] { return ReadScripts(text, traits.subscripts); });
-  const std::vector<ScriptRun> runs = SplitScripts(text, traits.subscripts);
+  const PrintCall call(box, [&] { return ReadScripts(text, SubscriptsIn(size)); });
+  const std::vector<ScriptRun> runs = SplitScripts(text, SubscriptsIn(size));
   if (runs.size() == 1 && runs.front().script == Script::Plain) {
     return Print(runs.front().text, LineEnd::Stay);
   }

@@ -114,6 +114,7 @@ class TextSurface {
 
  private:
   void CheckScriptSize(int size) const;
+  Subscripts SubscriptsIn(int size) const;
   void CheckMarkers(std::string_view text) const;
   const ScriptPlacement* PlacementOf(char c, Script script, int size) const;
 };

@@ -104,7 +104,21 @@ void BreakLookingAhead(Paragraph& paragraph, std::string_view text, std::string_
 
 bool Joins(std::string_view next) { return !next.empty() && next.front() != ' '; }
 
-void BreakRun(Paragraph& paragraph, Script script, std::string_view text, bool joinsNext) {
+// The columns by which the runs from here on continue a word.
+int RestOfWord(std::span<const ScriptRun> runs, bool joinsNextPiece) {
+  int length = 0;
+  for (const auto& [script, text] : runs) {
+    const size_t blank = script == Script::Plain ? text.find(' ') : npos;
+    if (blank != npos) return length + static_cast<int>(blank);
+    length += Len(text);
+  }
+  return runs.empty() ? 0 : length + joinsNextPiece;
+}
+
+// `tail` columns must fit after the run, so that no line breaks between a base and its exponent.
+void BreakRun(Paragraph& paragraph, const ScriptRun& run, bool joinsNext, int tail) {
+  const Script script = run.script;
+  std::string_view text = run.text;
   TextSurface& surface = paragraph.surface;
   const int width = paragraph.rightCol - (joinsNext ? surface.traits.joinReserve : 0);
   while (!text.empty()) {
@@ -112,7 +126,7 @@ void BreakRun(Paragraph& paragraph, Script script, std::string_view text, bool j
     const float endCol = col - 1 + Len(text);
     // Text that the next run joins may not end in the last column.
     const int lastCol = joinsNext && endCol == width ? width - 1 : width;
-    if (endCol <= lastCol) return paragraph.Print(script, text);
+    if (endCol <= lastCol && endCol + tail <= width) return paragraph.Print(script, text);
 
     const int room = Nearest(lastCol - col + 2) - 1;
     const size_t blank = room < 0 ? npos : text.rfind(' ', room);
@@ -142,7 +156,10 @@ void BreakBackward(Paragraph& paragraph, std::string_view text, std::string_view
   }
   for (size_t i = 0; i < runs.size(); ++i) {
     const bool joinsNext = Joins(i + 1 < runs.size() ? runs[i + 1].text : following);
-    BreakRun(paragraph, runs[i].script, runs[i].text, joinsNext);
+    const bool startsWord =
+        i == 0 || runs[i - 1].text.ends_with(' ') || runs[i].text.find(' ') != npos;
+    const int tail = startsWord ? RestOfWord(std::span(runs).subspan(i + 1), Joins(following)) : 0;
+    BreakRun(paragraph, runs[i], joinsNext, tail);
   }
 }
 

@@ -46,7 +46,10 @@ Glyph RenderGlyph(char c, int cellWidth, const Font& font, Color color, int scal
   QPainter painter(&image);
   painter.setFont(deviceFont);
   painter.setPen(ToQt(color));
-  if (advance > room + scale) painter.scale(static_cast<double>(room) / advance, 1);
+  if (advance > room && font.face != Typeface::CourierNew)
+    painter.scale(static_cast<double>(room) / advance, 1);
+  // The vertical bar alone is so tall that an animation would leave its tips behind.
+  if (c == '|') painter.setClipRect(Scaled(QRect(0, 4, cellWidth, 24), scale));
   painter.drawText(std::max(0, (room - advance) / 2), Baseline(font) * scale, text);
   painter.end();
 

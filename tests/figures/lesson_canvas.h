@@ -3,14 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/lesson_text.h"
-#include "harness/virtual_host.h"
+#include "support/printing.h"
 
 namespace trig {
-
-inline void PrintTo(const Rect& rect, std::ostream* out) {
-  *out << "(" << rect.x << ", " << rect.y << ") to (" << rect.x + rect.width - 1 << ", "
-       << rect.y + rect.height - 1 << ")";
-}
 
 // A blank lesson window on the virtual clock.
 class LessonCanvasTest : public testing::Test {
@@ -30,7 +25,7 @@ class LessonCanvasTest : public testing::Test {
   static Rect Span(int x1, int y1, int x2, int y2) { return Rect::Spanning({x1, y1}, {x2, y2}); }
 
   // The smallest rectangle that holds all that is drawn; empty on a blank box.
-  static Rect Ink(const PictureBox& box = pnlLesson());
+  static Rect Ink(const PictureBox& box = pnlLesson()) { return InkBounds(box); }
 
   VirtualHost host;
 };

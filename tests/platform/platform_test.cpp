@@ -1,0 +1,104 @@
+#include <QInputDialog>
+
+#include "base/numbers.h"
+#include "platform/delay.h"
+#include "platform/dialogs.h"
+#include "support/printing.h"
+#include "support/student.h"
+
+namespace trig {
+namespace {
+
+Color Shade(int x, int y) { return {std::uint8_t(x), std::uint8_t(y), 0}; }
+
+TEST(Canvas, ACopyOntoItselfIsExactAndClipped) {
+  for (const int scale : {1, 2}) {
+    for (const Point shift : {Point{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {3, -2}, {-20, 0}}) {
+      Canvas canvas(6, 6, kWhite, scale);
+      for (int i = 0; i < 36; ++i) canvas.FillRect({i % 6, i / 6, 1, 1}, Shade(i % 6, i / 6));
+      canvas.Copy(canvas, {-2, -2, 10, 10}, Point{-2, -2} + shift);
+      for (int i = 0; i < 36; ++i) {
+        const Point at{i % 6, i / 6};
+        const Point from{at.x - shift.x, at.y - shift.y};
+        const bool inside = from.x >= 0 && from.x < 6 && from.y >= 0 && from.y < 6;
+        ASSERT_EQ(canvas.Pixel(at), inside ? Shade(from.x, from.y) : Shade(at.x, at.y));
+      }
+    }
+  }
+}
+
+TEST(Canvas, DrawingOutsideIsClipped) {
+  PictureBox box;
+  box.Move({0, 0, 20, 20});
+  for (const Rect outside : {Rect{30, 5, 5, 5}, {5, -9, 5, 5}, {5, 5, -3, 4}, {20, 20, 1, 1}}) {
+    box.canvas().FillRect(outside, kRed);
+    box.canvas().InvertRect(outside, kRed);
+  }
+  box.canvas().FloodFill({-1, 40}, kBlack, kRed);
+  EXPECT_EQ(InkBounds(box), Rect{});
+  box.FilledBox({15, -5}, {40, 2});
+  EXPECT_EQ(InkBounds(box), (Rect{15, 0, 5, 3}));
+}
+
+class ScaledBox : public testing::Test {
+ protected:
+  // 10 pixels to a unit across, 5 pixels to a unit upward.
+  ScaledBox() {
+    box.Move({0, 0, 200, 100});
+    box.Scale({-10, 10}, {10, -10});
+  }
+  PictureBox box;
+};
+
+TEST_F(ScaledBox, LinesGoOnFromTheLastPointWithYUpward) {
+  box.Line({0, 0}, {5, 0});
+  box.LineTo({5, 4});
+  EXPECT_EQ(InkBounds(box), Rect::Spanning({100, 50}, {150, 31}));
+  box.SetBackColor(kYellow);
+  EXPECT_EQ(BoundsOfColor(box, kYellow), box.canvas().Area());
+  EXPECT_EQ(InkBounds(box), Rect{});
+}
+
+TEST_F(ScaledBox, CirclesStayRoundAndAreFilledOnlyOnRequest) {
+  box.Circle({0, 0}, 3);
+  EXPECT_EQ(InkBounds(box), Rect::Spanning({70, 20}, {130, 80}));
+  EXPECT_EQ(box.canvas().Pixel({100, 50}), kWhite);
+  box.fill = kRed;
+  box.Circle({0, 0}, 3);
+  EXPECT_EQ(box.canvas().Pixel({100, 50}), kRed);
+}
+
+TEST_F(ScaledBox, ANegativeAngleOfAnArcDrawsItsRadius) {
+  box.Arc({0, 0}, 4, 0.1, -gPi / 2);
+  EXPECT_EQ(box.canvas().Pixel({100, 30}), kBlack);
+  EXPECT_EQ(box.canvas().Pixel({120, 48}), kWhite);
+  const Rect ink = InkBounds(box);
+  EXPECT_EQ(ink.TopLeft(), (Point{100, 10}));
+  EXPECT_EQ(ink.height, 41);
+}
+
+TEST(Pacer, ALateStepDoesNotLengthenTheRun) {
+  VirtualHost host;
+  const double start = host.now;
+  Pacer pacer;
+  for (int step = 0; step < 10; ++step) {
+    if (step == 2) host.now += 0.035;
+    pacer.Delay(0.01);
+  }
+  EXPECT_NEAR(host.now - start, 0.1, 1e-9);
+}
+
+TEST(GetLetterChoice, AsksAgainUntilTheLetterIsInRange) {
+  Student student;
+  student.Sees("Enter a letter from A to D").Clicks("Cancel");
+  for (const char* answer : {"E", "", "1", "d"}) {
+    student.Then([answer] {
+      dynamic_cast<QInputDialog&>(FrontWindow()).setTextValue(answer);
+      Click("OK");
+    });
+  }
+  EXPECT_EQ(GetLetterChoice(4), 4);
+}
+
+}  // namespace
+}  // namespace trig
