@@ -23,7 +23,13 @@ int Int(double x) { return ToInt(std::floor(x)); }
 int RoundUp(double x) { return ToInt(std::ceil(x)); }
 
 double RoundToInteger(double x) { return std::floor(x + kHalfUp); }
-double RoundTo4Decimals(double x) { return RoundToInteger(x * 1e4) / 1e4; }
+
+double RoundToDecimals(double x, int places) {
+  const double scale = std::pow(10, places);
+  return RoundToInteger(x * scale) / scale;
+}
+
+double RoundTo4Decimals(double x) { return RoundToDecimals(x, 4); }
 
 std::int64_t GCD(std::int64_t a, std::int64_t b) {
   if (a == 0 || b == 0) return 0;

@@ -16,8 +16,9 @@ int Int(double x);
 
 int RoundUp(double x);
 
-// These two round halves up, as a student does.
+// These round halves up, as a student does.
 double RoundToInteger(double x);
+double RoundToDecimals(double x, int places);
 double RoundTo4Decimals(double x);
 
 // 0 when either is 0. May be negative when an argument is.

@@ -11,6 +11,10 @@ std::vector<LessonProcedure> CourseLessons() {
       // Identities, Formulas, Equations
 
       // Right Triangles
+      {"Right Triangles I", RightTrianglesILesson},
+      {"Right Triangles II", RightTrianglesIILesson},
+      {"Law of Cosines", LawOfCosinesLesson},
+      {"Law of Sines", LawOfSinesLesson},
 
       // Series and Progressions
 

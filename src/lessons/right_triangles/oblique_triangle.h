@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cmath>
+
+#include "base/numbers.h"
+
+// What the problems of the two laws share.
+namespace trig {
+
+struct ObliqueSide {
+  char name;  // 'a' to 'c'
+  int length = 0;
+};
+
+struct ObliqueAngle {
+  char name;  // 'A' to 'C'
+  int degrees = 0;
+
+  char OppositeSide() const { return static_cast<char>(name - 'A' + 'a'); }
+  double TableSine() const { return RoundTo4Decimals(std::sin(Radians(degrees))); }
+  double TableCosine() const { return RoundTo4Decimals(std::cos(Radians(degrees))); }
+};
+
+// A four-place table and a calculator give slightly different lengths, and both students are right.
+inline bool CouldPassFor(double length, double rightLength) {
+  return RoundTo4Decimals(std::abs(length - rightLength)) <= 0.01;
+}
+
+}  // namespace trig

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/random.h"
+
+namespace trig {
+
+// A right triangle ABC with its right angle at C, as seen from one of its acute angles.
+struct RightTriangle {
+  enum class Side { BC, AC, AB };
+  enum class Role { Opposite, Adjacent, Hypotenuse };
+
+  char angle;  // 'A' or 'B'
+  int bc;
+  int ac;
+  int ab;
+
+  Side SideOf(Role role) const;
+  int Length(Role role) const;
+  // To three decimal places.
+  double Ratio(Role numerator, Role denominator) const;
+  RightTriangle ScaledBy(int factor) const {
+    return {angle, factor * bc, factor * ac, factor * ab};
+  }
+};
+
+// One of the three smallest Pythagorean triples, and one of its angles.
+RightTriangle GeneratePrimitiveTriangle(Random& random);
+
+}  // namespace trig

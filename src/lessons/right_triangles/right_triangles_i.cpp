@@ -1,0 +1,162 @@
+#include "lessons/right_triangles/right_triangles_i_problem.h"
+#include "lessons/right_triangles/triangle_steps.h"
+
+namespace trig {
+namespace {
+
+using enum Direction;
+using Problem = SideRatioProblem;
+using Role = RightTriangle::Role;
+using Side = RightTriangle::Side;
+
+void Introduction() {
+  TeachAt(3,
+          "In this lesson we'll get practice calculating the values of trigonometric functions.");
+  TeachNext(kOnToTriangleExamples);
+}
+
+// Problems
+
+// Where the figure shows the lengths.
+constexpr CellBlock kLengthAB{.row = 9, .col = 16, .width = 2};
+constexpr CellBlock kLengthAC{.row = 12, .col = 19, .width = 2};
+constexpr CellBlock kLengthBC{.row = 10, .col = 28, .width = 2};
+
+std::string LongName(const Problem& problem) {
+  return Text(problem.function.name, " of angle ", problem.triangle.angle);
+}
+
+std::string ShortName(const Problem& problem) {
+  return Text(problem.function.abbreviation, " ", problem.triangle.angle);
+}
+
+void StateProblem(const Problem& problem) {
+  PrintAt({5, 5}, "What is the " + LongName(problem));
+  PrintAt({6, 5}, "in the right triangle below?");
+  PrintAt({12, 10}, "A");
+  PrintAt({8, 28}, "B");
+  PrintAt({12, 28}, "C");
+  PrintAt({kLengthAB.row, kLengthAB.col}, NumToStr(problem.triangle.ab));
+  PrintAt({kLengthAC.row, kLengthAC.col}, NumToStr(problem.triangle.ac));
+  PrintAt({kLengthBC.row, kLengthBC.col}, NumToStr(problem.triangle.bc));
+  DrawRightTriangle({11.4, 11}, {8, 26.7});
+}
+
+void PoseProblem(const Problem& problem, const Choices& choices) {
+  StateProblem(problem);
+  ShowTriangleChoices(choices);
+}
+
+// Worked examples
+
+std::string_view Word(Role role) {
+  return role == Role::Opposite ? "opposite" : role == Role::Adjacent ? "adjacent" : "hypotenuse";
+}
+
+std::string BothSides(const Problem::Function& function) {
+  const std::string_view first = Word(function.numerator);
+  const std::string_view second = Word(function.denominator);
+  if (function.denominator == Role::Hypotenuse) return Text(first, " side and ", second);
+  return Text(first, " and ", second, function.numerator == Role::Hypotenuse ? " side" : " sides");
+}
+
+void RecallDefinition(const Problem& problem) {
+  const Problem::Function& function = problem.function;
+  Explain(Text("To find the ", LongName(problem), ", let's recall the definition of ",
+               function.name, "."));
+
+  constexpr FractionStyle kTight{.gap = 0.2};
+  const bool isReciprocal = !function.reciprocalOf.empty();
+  wbWipe();
+  wbLocate(2.6, isReciprocal ? 8 : function.denominator == Role::Hypotenuse ? 12 : 13);
+  wbqvPrints(Text(function.abbreviation, " = "));
+  if (isReciprocal) {
+    wbqvPrintFraction("1", function.reciprocalOf, kTight);
+    wbqvPrints(" = ");
+  }
+  wbqvPrintFraction(Word(function.numerator), Word(function.denominator), kTight);
+  ContinueScreen();
+
+  Locate(16, 10);
+  qvPrints(ShortName(problem) + " = ");
+  qvPrintFraction(Word(function.numerator), Word(function.denominator));
+  ContinueScreen();
+}
+
+// Each length goes round the figure, sweeps its word away and stops in column 21.
+void CarryToNumerator(Side side) {
+  switch (side) {
+    case Side::BC:
+      return MultiAnim(kLengthBC, "U01R02D06L12R03", Trail::KeepSource);
+    case Side::AB:
+      return MultiAnim(kLengthAB, "U01L11D07R21L05", Trail::KeepSource);
+    case Side::AC:
+      // The blank before the length covers the word's first letter.
+      Anim({.row = 12, .col = 18, .width = 3}, Down, 3, Trail::KeepSource);
+      return MultiAnim({.row = 15, .col = 19, .width = 2}, "R06L04");
+  }
+}
+
+void CarryToDenominator(Side side) {
+  switch (side) {
+    case Side::BC:
+      return MultiAnim(kLengthBC, "U01R02D08L12R03", Trail::KeepSource);
+    case Side::AB:
+      return MultiAnim(kLengthAB, "U01L11D09R21L05", Trail::KeepSource);
+    case Side::AC:
+      return MultiAnim(kLengthAC, "D01R10D04L11R03", Trail::KeepSource);
+  }
+}
+
+void InsertLengths(const Problem& problem) {
+  Explain(Text("Let's insert the lengths of the ", BothSides(problem.function),
+               " into the formula for ", ShortName(problem), "."));
+  CarryToNumerator(problem.triangle.SideOf(problem.function.numerator));
+  ContinueScreen();
+  CarryToDenominator(problem.triangle.SideOf(problem.function.denominator));
+  ContinueScreen();
+}
+
+void Divide(const Problem& problem) {
+  // Blanks slide in from both ends to shorten the bar.
+  Anim({.row = 16, .col = 28}, Left, 5);
+  Anim({.row = 15, .col = 21, .width = 2, .height = 3}, Left, 2);
+  Anim({.row = 16, .col = 17}, Right, 1);
+  PrintAt({16, 23}, "=");
+  ContinueScreen();
+  PrintAt({16, 25}, NumToStr(problem.Value()));
+  ContinueScreen();
+}
+
+void StateAnswer(const Problem& problem) {
+  const std::string answer = Text(ShortName(problem), " = ", problem.Value());
+  Narrate("This is our final answer:");
+  wbLocate(2.5, (38 - Len(answer)) / 2.0);
+  wbWordWrap(Text(R"(\r)", answer, R"(\z)"));
+  ContinueScreen();
+}
+
+void WorkExample(const Problem& problem) {
+  StateProblem(problem);
+  ContinueScreen();
+
+  wbPrepare({.row = 20, .width = 38, .height = 5});
+  wbShow();
+  RecallDefinition(problem);
+  InsertLengths(problem);
+  Divide(problem);
+  StateAnswer(problem);
+}
+
+}  // namespace
+
+void RightTrianglesILesson() {
+  RunLesson<Problem>({.title = "Right Triangles I",
+                      .concepts = {Introduction},
+                      .generate = GenerateSideRatioProblem,
+                      .buildChoices = BuildSideRatioChoices,
+                      .poseProblem = PoseProblem,
+                      .workExample = WorkExample});
+}
+
+}  // namespace trig

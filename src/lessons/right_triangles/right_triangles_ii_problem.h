@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/choices.h"
+#include "lessons/right_triangles/right_triangle.h"
+
+namespace trig {
+
+// Gives the hypotenuse and the sine of an acute angle, and asks for the leg opposite that angle.
+struct OppositeLegProblem {
+  RightTriangle triangle;
+
+  double Sine() const;
+  char LegName() const { return triangle.angle == 'A' ? 'a' : 'b'; }
+  int Leg() const { return triangle.Length(RightTriangle::Role::Opposite); }
+};
+
+OppositeLegProblem GenerateOppositeLegProblem(Random& random);
+Choices BuildOppositeLegChoices(const OppositeLegProblem& problem, Random& random);
+
+}  // namespace trig

@@ -1,0 +1,36 @@
+#include <complex>
+
+#include "lessons/lesson_proof.h"
+#include "lessons/right_triangles/law_of_cosines_problem.h"
+
+namespace trig {
+namespace {
+
+// By laying the two sides off from the origin and measuring between their ends. The tolerance
+// admits both a table's cosine and a calculator's, so a distractor that is either one fails.
+Solution Solve(const CosinesProblem& problem) {
+  const auto [first, second, angle] = problem;
+  const auto firstEnd = std::polar<double>(first.length, 0);
+  const auto secondEnd = std::polar<double>(second.length, Radians(angle.degrees));
+  const char third = static_cast<char>('a' + 'b' + 'c' - first.name - second.name);
+  return {{Text(first.name, " = ", first.length), Text(second.name, " = ", second.length),
+           Text("∠", ToUpper(Text(third)), " = ", angle.degrees, "°"), Text("Find ", third)},
+          Worth(std::abs(firstEnd - secondEnd), 0.007)};
+}
+
+INSTANTIATE_TEST_SUITE_P(LawOfCosines, LessonProof,
+                         Row("Law of Cosines", GenerateCosinesProblem, BuildCosinesChoices, Solve));
+
+TEST(LawOfCosines, TheExampleWorksFromTheTableToTheRightChoice) {
+  const int seed = SeedOf(GenerateCosinesProblem, [](const CosinesProblem& problem) {
+    return problem.first.length == 7 && problem.second.length == 5 && problem.angle.degrees == 40;
+  });
+  EXPECT_THAT(AllText(WalkLesson("Law of Cosines", Section::Example, seed)),
+              testing::ContainsRegex(
+                  "\n49\n+25\n+70\n.*cos 40° is .766.\n.766\n53.62\n+74\n20.38\n.* = 4.5144\n"));
+  EXPECT_THAT(WalkLesson("Law of Cosines", Section::Problem, seed).choices,
+              testing::Contains("4.5144"));
+}
+
+}  // namespace
+}  // namespace trig
