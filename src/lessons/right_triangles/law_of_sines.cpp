@@ -54,7 +54,9 @@ void PoseProblem(const Problem& problem, const Choices& choices) {
 constexpr int kLeftCol = 11;
 constexpr int kRightCol = 21;
 constexpr int kFractionWidth = 7;
-constexpr double kScratchRow = 19.4;
+constexpr int kDenominatorRow = 18;
+constexpr float kScratchDepth = 1.4f;
+constexpr float kScratchRow = kDenominatorRow + kScratchDepth;
 
 int Width(double value) { return Len(NumToStr(value)); }
 
@@ -70,7 +72,7 @@ void ShowValueUnder(int fractionCol, double value) {
 }
 
 void LiftIntoDenominator(int col, int width) {
-  Anim2({.row = 19.3, .col = col, .width = width, .height = 1.1}, Up, 1.4);
+  Anim2({.row = kScratchRow, .col = col, .width = width}, Up, kScratchDepth);
   ContinueScreen();
 }
 
@@ -93,10 +95,12 @@ void InsertAngle(int givenRow, int fractionCol) {
   constexpr int kWidth = 3;
   const int col = fractionCol + kFractionWidth - kWidth;
   Anim({givenRow, kGivenValueCol, kWidth}, Right, kLaneCol - kGivenValueCol, Trail::KeepSource);
-  Anim2({givenRow, kLaneCol, kWidth}, Down, kScratchRow - givenRow);
-  Anim2({19.3, kLaneCol, kWidth, 1.1}, Left, kLaneCol - col);
+  // In two moves, since one of 9.4 rows falls a pixel short.
+  Anim({givenRow, kLaneCol, kWidth}, Down, kDenominatorRow - givenRow);
+  Anim2({kDenominatorRow, kLaneCol, kWidth}, Down, kScratchDepth);
+  Anim2({kScratchRow, kLaneCol, kWidth}, Left, kLaneCol - col);
   // "sin" makes room.
-  Anim({.row = 18, .col = fractionCol + 1, .width = 3}, Left, 1);
+  Anim({.row = kDenominatorRow, .col = fractionCol + 1, .width = 3}, Left, 1);
   LiftIntoDenominator(col, kWidth);
 }
 
@@ -137,13 +141,13 @@ void CancelOnTheLeft(double sine) {
       "We can cancel terms on the left hand side of the equation, and simplify "
       "the right hand side.");
   for (const Cell at :
-       {Cell{17, kLeftCol - 1 - Width(sine)}, Cell{18, CentredCol(kLeftCol, sine)}}) {
+       {Cell{17, kLeftCol - 1 - Width(sine)}, Cell{kDenominatorRow, CentredCol(kLeftCol, sine)}}) {
     qvDrawHorizLineWithColor(at.row, at.col, at.col + Width(sine) - 1, 2, kCyan);
   }
   ContinueScreen();
 
   PrintAt({17, 1}, Spaces(kLeftCol - 1));
-  PrintAt({18, kLeftCol}, Spaces(kFractionWidth));
+  PrintAt({kDenominatorRow, kLeftCol}, Spaces(kFractionWidth));
   Anim({.row = 16, .col = kLeftCol, .width = kFractionWidth}, Down, 1, Trail::Erase, kSlowly);
   Anim({.row = 17, .col = kLeftCol + 3}, Right, 3, Trail::Erase, kSlowly);
   ContinueScreen();
