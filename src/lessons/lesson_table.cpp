@@ -9,6 +9,8 @@ std::vector<LessonProcedure> CourseLessons() {
       {"Degrees and Radians", DegreesAndRadiansLesson},
 
       // Identities, Formulas, Equations
+      {"Simplifying Trigonometric Expressions", SimplifyingTrigonometricExpressionsLesson},
+      {"Trigonometric Equations", TrigonometricEquationsLesson},
 
       // Right Triangles
       {"Right Triangles I", RightTrianglesILesson},
