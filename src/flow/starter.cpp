@@ -79,9 +79,9 @@ LessonOutcome StartLesson(const Course& course, const LessonRequest& request) {
     RunSections(course, request.title);
   }
   gLesson.test.reset();
+  FinishPractice();
 
   if (gRequests.exitProgram) return LessonOutcome::ExitProgram;
-  FinishPractice();
   return endedEarly ? LessonOutcome::DiagnosticTestEndedEarly : LessonOutcome::ReturnToMenu;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace trig {
 
 Student::Student() {
@@ -25,6 +27,15 @@ Student& Student::Then(std::function<void()> step) {
 
 Student& Student::Clicks(const std::string& caption, int position) {
   return Then([=] { Click(caption, position); });
+}
+
+Student& Student::KeepsClicking(const std::string& caption) {
+  return Then([=, this] {
+    if (!FindButton(caption)) return;
+    KeepsClicking(caption);
+    std::ranges::rotate(steps_, steps_.end() - 1);
+    Click(caption);
+  });
 }
 
 Student& Student::Sees(const std::string& text) {

@@ -18,6 +18,8 @@ class Student {
 
   Student& Then(std::function<void()> step);
   Student& Clicks(const std::string& caption, int position = 0);
+  // For as long as the button shows.
+  Student& KeepsClicking(const std::string& caption);
   // Expects a label or button with this text in the window in front.
   Student& Sees(const std::string& text);
 

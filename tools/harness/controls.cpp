@@ -69,7 +69,8 @@ void Click(const std::string& caption, int position) {
   button->click();
 }
 
-void Click(QWidget& widget) { SendMouse(widget, widget.rect().center(), QEvent::MouseButtonPress); }
+void Click(QWidget& widget) { Click(widget, widget.rect().center()); }
+void Click(QWidget& widget, QPoint at) { SendMouse(widget, at, QEvent::MouseButtonPress); }
 
 void DoubleClick(QWidget& widget, QPoint at) {
   SendMouse(widget, at, QEvent::MouseButtonPress);

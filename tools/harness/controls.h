@@ -25,6 +25,7 @@ QAbstractButton* FindButton(const std::string& caption, int position = 0);
 
 void Click(const std::string& caption, int position = 0);
 void Click(QWidget& widget);
+void Click(QWidget& widget, QPoint at);
 void DoubleClick(QWidget& widget, QPoint at);
 void PressKey(Qt::Key key, const QString& text = "", Qt::KeyboardModifiers modifiers = {});
 void ChooseMenuItem(const std::string& caption);
