@@ -11,7 +11,7 @@
 #include "platform/transcript.h"
 #include "records/record_keeping.h"
 #include "support/student.h"
-#include "support/temp_folder.h"
+#include "harness/temp_folder.h"
 
 namespace trig {
 namespace {

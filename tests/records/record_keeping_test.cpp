@@ -8,7 +8,7 @@
 #include "harness/virtual_host.h"
 #include "records/roster.h"
 #include "records/saving.h"
-#include "support/temp_folder.h"
+#include "harness/temp_folder.h"
 
 namespace trig {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 #include "harness/virtual_host.h"
-#include "support/temp_folder.h"
+#include "harness/temp_folder.h"
 
 namespace trig {
 namespace {

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <map>
 
@@ -14,6 +15,7 @@
 #include "base/random.h"
 #include "flow/events.h"
 #include "forms/lesson_form.h"
+#include "forms/menu_form.h"
 #include "forms/surfaces.h"
 #include "harness/controls.h"
 #include "harness/virtual_host.h"
@@ -109,8 +111,11 @@ class Monkey {
     if (--actionsLeft_ < -2000) throw std::runtime_error("there is no way out of the program");
     const int roll = random_.Below(100);
     if (Tired()) return roll < 50 ? CloseByTitleBar() : ClickAnyButton();
-    // Mostly it gets on with the lesson, or it would never see the end of one.
-    if (&FrontWindow() == &frmPR() && random_.Below(100) < 88) return GoOn();
+    // Mostly it gets on with the course, or it would never see the end of a test.
+    if (&FrontWindow() == &frmPR() && random_.Below(100) < 85) return GoOn();
+    if (auto* menu = dynamic_cast<MenuForm*>(&FrontWindow()); menu && random_.Below(2) == 0) {
+      return StartAnyLesson(*menu);
+    }
     if (roll < 50) return ClickAnyButton();
     if (roll < 70) return ClickAnywhere();
     if (roll < 88) return PressAnyKey();
@@ -119,8 +124,15 @@ class Monkey {
     CloseByTitleBar();
   }
 
+  void StartAnyLesson(MenuForm& menu) {
+    for (QListWidget* list : {menu.lstChapter, menu.lstLesson}) {
+      list->setCurrentRow(random_.Below(list->count()));
+    }
+    Click("Start Lesson");
+  }
+
   void GoOn() {
-    if (FindButton("CONTINUE")) return Click("CONTINUE");
+    if (FindButton("CONTINUE")) return random_.Below(8) == 0 ? ClickAnyButton() : Click("CONTINUE");
     PictureBox& box = picAnswer(random_.Rand(1, kOverlayCount));
     if (box.Visible()) Click(box.widget());
   }
@@ -182,7 +194,7 @@ TEST_P(MonkeyTest, BreaksNothing) {
                                        : "Ann Lee              991 ");
   folder.Write("course/trigcourse.conf", "mode = network\npassword_offset = 7\n");
 
-  Monkey monkey(seed, Setting("MONKEY_ACTIONS", 4000));
+  Monkey monkey(seed, Setting("MONKEY_ACTIONS", 6000));
   while (!monkey.Tired()) ASSERT_EQ(RunProgram(network ? folder.path / "course" : folder.path), 0);
 
   Totals recorded;

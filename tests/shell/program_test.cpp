@@ -18,7 +18,7 @@
 #include "records/record_keeping.h"
 #include "records/saving.h"
 #include "support/student.h"
-#include "support/temp_folder.h"
+#include "harness/temp_folder.h"
 
 namespace trig {
 namespace {

@@ -11,7 +11,7 @@
 #include "shell/program.h"
 #include "support/answer_key.h"
 #include "support/student.h"
-#include "support/temp_folder.h"
+#include "harness/temp_folder.h"
 
 namespace trig {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "records/formats.h"
-#include "support/temp_folder.h"
+#include "harness/temp_folder.h"
 
 // For checking what was recorded against what was answered.
 namespace trig {

@@ -1,0 +1,191 @@
+#include <benchmark/benchmark.h>
+
+#include <QPainter>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <map>
+
+#include "base/text.h"
+#include "bench/measures.h"
+#include "engine/lesson_text.h"
+#include "figures/animation.h"
+#include "flow/activity.h"
+#include "forms/lesson_form.h"
+#include "harness/controls.h"
+#include "harness/lesson_walk.h"
+#include "harness/temp_folder.h"
+#include "harness/virtual_host.h"
+#include "lessons/lesson_table.h"
+#include "platform/qt.h"
+#include "records/record_keeping.h"
+
+namespace trig {
+namespace {
+
+double NowMs() {
+  using Milliseconds = std::chrono::duration<double, std::milli>;
+  return Milliseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The median time of one call, by Google Benchmark.
+double TimeMs(const std::function<void()>& work) {
+  struct Reporter : benchmark::BenchmarkReporter {
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override {
+      for (const Run& run : runs) {
+        if (run.aggregate_name == "median") median = run.GetAdjustedRealTime();
+      }
+    }
+    double median = 0;
+  } reporter;
+  const auto loop = [&](benchmark::State& state) {
+    while (state.KeepRunning()) work();
+  };
+  benchmark::RegisterBenchmark("work", loop)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->MinTime(0.1)
+      ->Repetitions(9);
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::ClearRegisteredBenchmarks();
+  return reporter.median;
+}
+
+double FullScreenOfTextMs() {
+  QImage image(pnlLesson().canvas().Image().size(), QImage::Format_RGB32);
+  const QFont font = ToQt(kCellFont);
+  return TimeMs([&] {
+    image.fill(Qt::blue);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    for (int row = 1; row <= 23; ++row) {
+      painter.drawText(16, row * 25, "The quick brown fox jumps over a lazy do");
+    }
+  });
+}
+
+// Reads a lesson, its first example and one problem. For each click that leads to a screen: the
+// time until that screen is painted, less the steps of its animations.
+std::vector<double> TimeClicks(const std::string& title, int seed) {
+  std::vector<double> times;
+  std::optional<double> clicked;
+  double lastStep = 0;
+  VirtualHost host;
+  host.nextSeed = seed;
+  host.onSleep = [&] {
+    if (clicked && lastStep > *clicked) *clicked += NowMs() - lastStep;
+    lastStep = NowMs();
+  };
+  host.onWait = [&] {
+    QApplication::processEvents();
+    if (clicked && !QApplication::activeModalWidget()) times.push_back(NowMs() - *clicked);
+    clicked = NowMs();
+    Click(FindButton("No") ? "No" : FindButton("CONTINUE") ? "CONTINUE" : "Return to Menu");
+  };
+  StartLesson({.lessons = CourseLessons()}, RequestFor(title));
+  return times;
+}
+
+}  // namespace
+
+Measures MeasureMemoryGrowth() {
+  const std::vector<LessonProcedure> lessons = CourseLessons();
+  int answered = 0;
+  VirtualHost host;
+  host.onWait = [&] {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (QApplication::activeModalWidget()) {
+      Click(++answered % 5 == 0 ? "Leave Lesson" : "Try a Different Problem");
+    } else if (PosesProblem(gLesson.screenMode)) {
+      Click(picAnswer(1).widget());
+    } else {
+      Click(FindButton("PRACTICE PROBLEMS") ? "PRACTICE PROBLEMS" : "Return to Menu");
+    }
+  };
+  size_t next = 0;
+  const auto memoryAfter = [&](int problems) {
+    for (; answered < problems; ++next) {
+      StartLesson({.lessons = lessons}, RequestFor(lessons[next % lessons.size()].title));
+    }
+    return MemoryOf(QApplication::applicationPid(), "VmRSS");
+  };
+  const double early = memoryAfter(100);
+  return {{"memory after 10,000 problems / after 100", memoryAfter(10'000), early, "MiB", 1.05}};
+}
+
+Measures MeasureScreens() {
+  double slowest = 0;
+  for (const LessonProcedure& lesson : CourseLessons()) {
+    for (int seed = 0; seed < 4; ++seed) {
+      std::map<int, std::vector<double>> timesOfClick;
+      for (int repeat = 0; repeat < 5; ++repeat) {
+        for (int click = 0; const double time : TimeClicks(lesson.title, seed)) {
+          timesOfClick[click++].push_back(time);
+        }
+      }
+      for (const auto& [click, times] : timesOfClick) slowest = std::max(slowest, Median(times));
+    }
+  }
+  return {{"click to slowest screen / a full screen of text", slowest, FullScreenOfTextMs(), "ms", 4}};
+}
+
+Measures MeasureAnimations() {
+  frmPR().Open();
+  Delay(0.2);
+  Measures measures;
+  Measure processor{"processor time / time, animating (worst speed)", 0, 1, "ms", 0.25};
+  for (const auto& [speed, unit] : {std::pair("Slower", 0.005), {"Faster", 0.002}, {"Turbo", 0}}) {
+    // As large a block as any lesson moves.
+    constexpr CellBlock kBlock{.row = 2, .col = 0.5, .width = 41, .height = 7};
+    constexpr int kRows = 16;
+    gAnimDelay = unit;
+    const double start = NowMs();
+    const std::clock_t clockAtStart = std::clock();
+    Anim2(kBlock, Direction::Down, kRows);
+    const double duration = NowMs() - start;
+    const double used = 1000.0 * (std::clock() - clockAtStart) / CLOCKS_PER_SEC;
+
+    const double planned = kRows * gRowHeight * std::max(StepDelay(kUsualSpeed), 0.002) * 1000;
+    measures.push_back(
+        {Text("animation at ", speed, " / steps x delay"), duration, planned, "ms", 1.1, 1});
+    if (used / duration > processor.value / processor.floor) {
+      processor.value = used;
+      processor.floor = duration;
+    }
+  }
+  frmPR().hide();
+  measures.push_back(processor);
+  return measures;
+}
+
+Measures MeasureRecords() {
+  // The worst case: every record is the student's own, and has to be parsed.
+  const StudentEntry student{.name = "Ann Lee", .studentNum = 1};
+  std::string records;
+  for (int i = 0; i < 1'000'000; ++i) {
+    const ResultEntry result{static_cast<ResultKind>(i % 2), i % 5 + 1, i % 3 + 1, 5, i % 6, 1};
+    records += FormatResult(student, {2026, 3, 14}, result);
+  }
+  const TempFolder full, empty;
+  full.Write(kRecordsFile.name, records);
+
+  const double read = TimeMs([&] {
+    std::ifstream(full.path / kRecordsFile.name, std::ios::binary).read(records.data(), Len(records));
+  });
+  const double login = TimeMs([&] { LogIn({full.path, student}); });
+  const auto saveMs = [&](const TempFolder& folder) {
+    LogIn({folder.path, student});
+    return TimeMs([] { SavePracticeRecord({1, 2, 5, 3}); });
+  };
+  const Measures measures = {
+      {"login with 1,000,000 records / reading their bytes", login, read, "ms", 10},
+      // "The same", with room for the disk's noise.
+      {"a save to that file / to an empty one", saveMs(full), saveMs(empty), "ms", 1.25}};
+  ResetRecords();
+  return measures;
+}
+
+}  // namespace trig
