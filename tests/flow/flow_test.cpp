@@ -1,17 +1,18 @@
 #include <gmock/gmock.h>
 
 #include <QAbstractButton>
+
 #include <set>
 
 #include "base/curriculum.h"
 #include "flow/events.h"
 #include "flow/scoring.h"
 #include "forms/lesson_form.h"
+#include "harness/temp_folder.h"
 #include "lessons/frame/script.h"
 #include "platform/transcript.h"
 #include "records/record_keeping.h"
 #include "support/student.h"
-#include "harness/temp_folder.h"
 
 namespace trig {
 namespace {
@@ -231,7 +232,8 @@ TEST_F(FlowTest, AClickMeantForTheScreenBeforeIsIgnored) {
 
 TEST_F(FlowTest, DuringAnAnimationOnlyEscIsHeardAndItEndsTheNextWait) {
   student.host.onSleep = [] {
-    for (const char* caption : {"PRACTICE PROBLEMS", "1", "Return to Menu", "Turbo"}) Click(caption);
+    for (const char* caption : {"PRACTICE PROBLEMS", "1", "Return to Menu", "Turbo"})
+      Click(caption);
     ChooseMenuItem("Exit");
   };
   student.Clicks("CONTINUE").Then(Reads({"two"}));

@@ -5,10 +5,10 @@
 #include <random>
 
 #include "base/curriculum.h"
+#include "harness/temp_folder.h"
 #include "harness/virtual_host.h"
 #include "records/roster.h"
 #include "records/saving.h"
-#include "harness/temp_folder.h"
 
 namespace trig {
 namespace {

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
-#include "harness/virtual_host.h"
 #include "harness/temp_folder.h"
+#include "harness/virtual_host.h"
 
 namespace trig {
 namespace {

@@ -13,12 +13,12 @@
 #include <random>
 #include <thread>
 
+#include "harness/temp_folder.h"
 #include "harness/virtual_host.h"
 #include "platform/delay.h"
 #include "platform/locked_file.h"
 #include "records/record_keeping.h"
 #include "records/saving.h"
-#include "harness/temp_folder.h"
 
 namespace trig {
 namespace {

@@ -9,13 +9,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+
 #include <map>
 
 #include "base/curriculum.h"
 #include "base/random.h"
 #include "flow/events.h"
 #include "forms/lesson_form.h"
-#include "forms/menu_form.h"
 #include "forms/surfaces.h"
 #include "harness/controls.h"
 #include "harness/virtual_host.h"
@@ -113,8 +113,8 @@ class Monkey {
     if (Tired()) return roll < 50 ? CloseByTitleBar() : ClickAnyButton();
     // Mostly it gets on with the course, or it would never see the end of a test.
     if (&FrontWindow() == &frmPR() && random_.Below(100) < 85) return GoOn();
-    if (auto* menu = dynamic_cast<MenuForm*>(&FrontWindow()); menu && random_.Below(2) == 0) {
-      return StartAnyLesson(*menu);
+    for (const char* caption : {"Log In", "Start Lesson"}) {
+      if (FindButton(caption) && random_.Below(2) == 0) return PickAndClick(caption);
     }
     if (roll < 50) return ClickAnyButton();
     if (roll < 70) return ClickAnywhere();
@@ -124,11 +124,10 @@ class Monkey {
     CloseByTitleBar();
   }
 
-  void StartAnyLesson(MenuForm& menu) {
-    for (QListWidget* list : {menu.lstChapter, menu.lstLesson}) {
+  void PickAndClick(const char* caption) {
+    for (QListWidget* list : Showing<QListWidget>())
       list->setCurrentRow(random_.Below(list->count()));
-    }
-    Click("Start Lesson");
+    Click(caption);
   }
 
   void GoOn() {

@@ -15,10 +15,10 @@
 
 #include "forms/lesson_form.h"
 #include "forms/menu_form.h"
+#include "harness/temp_folder.h"
 #include "records/record_keeping.h"
 #include "records/saving.h"
 #include "support/student.h"
-#include "harness/temp_folder.h"
 
 namespace trig {
 namespace {

@@ -7,11 +7,11 @@
 #include "flow/activity.h"
 #include "forms/menu_form.h"
 #include "forms/surfaces.h"
+#include "harness/temp_folder.h"
 #include "records/record_keeping.h"
 #include "shell/program.h"
 #include "support/answer_key.h"
 #include "support/student.h"
-#include "harness/temp_folder.h"
 
 namespace trig {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "records/formats.h"
 #include "harness/temp_folder.h"
+#include "records/formats.h"
 
 // For checking what was recorded against what was answered.
 namespace trig {

@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QThread>
+
 #include <memory>
 #include <stdexcept>
 

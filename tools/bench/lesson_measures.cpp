@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QPainter>
+
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -129,7 +130,8 @@ Measures MeasureScreens() {
       for (const auto& [click, times] : timesOfClick) slowest = std::max(slowest, Median(times));
     }
   }
-  return {{"click to slowest screen / a full screen of text", slowest, FullScreenOfTextMs(), "ms", 4}};
+  return {
+      {"click to slowest screen / a full screen of text", slowest, FullScreenOfTextMs(), "ms", 4}};
 }
 
 Measures MeasureAnimations() {
@@ -173,7 +175,8 @@ Measures MeasureRecords() {
   full.Write(kRecordsFile.name, records);
 
   const double read = TimeMs([&] {
-    std::ifstream(full.path / kRecordsFile.name, std::ios::binary).read(records.data(), Len(records));
+    std::ifstream(full.path / kRecordsFile.name, std::ios::binary)
+        .read(records.data(), Len(records));
   });
   const double login = TimeMs([&] { LogIn({full.path, student}); });
   const auto saveMs = [&](const TempFolder& folder) {

@@ -1,5 +1,6 @@
 // Measures the program against floors taken in the same run, and prints a Markdown table. Run it
 // on an otherwise idle machine; it starts its own Xvfb.
+//   bench [program|memory|screens|animations|records]
 
 #include <algorithm>
 #include <cstdio>
@@ -29,8 +30,8 @@ namespace {
 void Print(const Measures& measures) {
   for (const auto& [what, value, floor, unit, atMost, atLeast] : measures) {
     const double ratio = value / floor;
-    const std::string target = atLeast > 0 ? Text(atLeast, " to ", atMost)
-                                           : Text("at most ", GeneralNumber(atMost));
+    const std::string target =
+        atLeast > 0 ? Text(atLeast, " to ", atMost) : Text("at most ", GeneralNumber(atMost));
     std::printf("| %s | %.4g / %.4g %s | %.3f | %s%s |\n", what.c_str(), value, floor, unit.c_str(),
                 ratio, target.c_str(), ratio > atMost || ratio < atLeast ? ", **missed**" : "");
     std::fflush(stdout);
@@ -44,12 +45,16 @@ int main(int argc, char** argv) try {
   using namespace trig;
   VirtualDisplay display;
   std::puts("| what / its floor | measured | ratio | target |\n|---|---|---|---|");
-  Print(MeasureProgram(display));
+  const auto wanted = [only = std::string(argc > 1 ? argv[1] : "")](const char* name) {
+    return only.empty() || only == name;
+  };
+  if (wanted("program")) Print(MeasureProgram(display));
 
   const Application application(argc, argv);
-  for (const auto measure : {MeasureMemoryGrowth, MeasureScreens, MeasureAnimations, MeasureRecords}) {
-    Print(measure());
-  }
+  if (wanted("memory")) Print(MeasureMemoryGrowth());
+  if (wanted("screens")) Print(MeasureScreens());
+  if (wanted("animations")) Print(MeasureAnimations());
+  if (wanted("records")) Print(MeasureRecords());
 } catch (const std::runtime_error& error) {
   std::fprintf(stderr, "bench: %s\n", error.what());
   return 1;

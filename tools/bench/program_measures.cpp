@@ -1,5 +1,6 @@
 #include <QElapsedTimer>
 #include <QThread>
+
 #include <ctime>
 #include <filesystem>
 
@@ -76,10 +77,11 @@ Measures MeasureProgram(VirtualDisplay& display) {
   const Child bare(bin / "bare_window", Arguments(size));
   display.WaitForWindow();
   QThread::msleep(500);
-  return {{"start to first window / a bare Qt window", Median(starts), Median(bareStarts), "ms", 1.5},
-          {"peak memory in a lesson / a bare Qt window", MemoryOf(course.processId(), "VmHWM"),
-           MemoryOf(bare.processId(), "VmHWM"), "MiB", 1.5},
-          {"processor time / time, waiting", idle, kIdleSeconds, "s", 0.01}};
+  return {
+      {"start to first window / a bare Qt window", Median(starts), Median(bareStarts), "ms", 1.5},
+      {"peak memory in a lesson / a bare Qt window", MemoryOf(course.processId(), "VmHWM"),
+       MemoryOf(bare.processId(), "VmHWM"), "MiB", 1.5},
+      {"processor time / time, waiting", idle, kIdleSeconds, "s", 0.01}};
 }
 
 }  // namespace trig
