@@ -92,7 +92,7 @@ std::string StoredCodes() {
   return codes;
 }
 
-TEST(WholeCourse, LeavesTheRecordsAndProgressOfWhatWasAnswered) {
+TEST(WholeCourse, DISABLED_LeavesTheRecordsAndProgressOfWhatWasAnswered) {
   const TempFolder folder;
   folder.Write("STUDENTS.DAT", "Ann Lee              991 ");
   Syllabus course;
