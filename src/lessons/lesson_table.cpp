@@ -19,6 +19,10 @@ std::vector<LessonProcedure> CourseLessons() {
       {"Law of Sines", LawOfSinesLesson},
 
       // Series and Progressions
+      {"Arithmetic Progressions", ArithmeticProgressionsLesson},
+      {"Arithmetic Series", ArithmeticSeriesLesson},
+      {"Geometric Progressions", GeometricProgressionsLesson},
+      {"Geometric Series", GeometricSeriesLesson},
 
       // Probability
       {"Permutations", PermutationsLesson},

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "engine/markup.h"
+#include "engine/surfaces.h"
+#include "figures/animation.h"
 
 namespace trig {
 namespace {
@@ -107,6 +109,20 @@ std::string AllText(const Walk& walk) {
   std::string text;
   for (const std::vector<std::string>& step : walk.steps) text += Joined(step) + "\n";
   return text;
+}
+
+bool ExampleLeavesInk(const std::string& title, int seed, CellBlock cells) {
+  const Rect band = BandOf(cells, {gLeftOffset, gTopOffset + kRowBandOffset}, 2);
+  bool inked = false;
+  WalkLesson(title, Section::Example, seed, [&](int) {
+    inked = false;
+    for (int y = band.y; y < band.y + band.height; ++y) {
+      for (int x = band.x; x < band.x + band.width; ++x) {
+        inked |= pnlLesson().canvas().Pixel({x, y}) != kBlue;
+      }
+    }
+  });
+  return inked;
 }
 
 TEST_P(LessonProof, EverySeedHasExactlyOneRightBox) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/choices.h"
+#include "base/geometry.h"
 #include "base/text.h"
 #include "harness/lesson_walk.h"
 #include "lessons/evaluate.h"
@@ -68,5 +69,8 @@ std::vector<std::string> ReadChoices(const Choices& choices);
 
 // Everything that a walk printed, as one text.
 std::string AllText(const Walk& walk);
+
+// Whether these cells of the lesson window hold any ink when the worked example ends.
+bool ExampleLeavesInk(const std::string& title, int seed, CellBlock cells);
 
 }  // namespace trig

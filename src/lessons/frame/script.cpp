@@ -38,4 +38,9 @@ void PrintAt(Cell at, std::string_view text) {
   qvPrint(text);
 }
 
+void MarkupAt(Cell at, std::string_view markup) {
+  Locate(at.row, at.col);
+  WordWrap(markup);
+}
+
 }  // namespace trig

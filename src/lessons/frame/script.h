@@ -34,5 +34,7 @@ void TeachNext(std::string_view markup, double blankRows = 1);
 
 // Plain text in a cell; the cursor goes to the next line.
 void PrintAt(Cell at, std::string_view text);
+// The same with markup.
+void MarkupAt(Cell at, std::string_view markup);
 
 }  // namespace trig
