@@ -88,7 +88,7 @@ Drawings LessonSigns() {
       {Approximately, Glyph()},
       {Alpha, Glyph()},
       {Beta, Glyph()},
-      {Dot, {.letter = {'\xB7', {0, 2}}}},
+      {Dot, {.letter = {'\xB7', {0, -1}}}},  // any lower, it reads as a decimal point
       {Pi, Symbol(18, 'p', -1)},
       {Bullet, Blocks({{4, 12, 8, 8}})},
       {Blank, {}},

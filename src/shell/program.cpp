@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/fatal.h"
+#include "devdocs/documentation.h"
 #include "flow/events.h"
 #include "flow/scoring.h"
 #include "lessons/lesson_table.h"
@@ -34,10 +35,11 @@ void StartLauncher(const std::filesystem::path& programFolder) {
 }  // namespace
 
 int RunProgram(const std::filesystem::path& programFolder) {
-  const Course course{.lessons = CourseLessons(),
+  Course course{.lessons = CourseLessons(),
                       .showProgramOverview = frmHelp,
                       .showTechSupport = frmTechSupport,
                       .showAbout = frmAbout};
+  course.lessons.push_back({kDocumentationTitle, ShowDeveloperDocumentation});
   ResetAnimationSpeed();
   gTestingCounter = 0;
   return RunProgram(programFolder,
