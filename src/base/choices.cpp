@@ -37,7 +37,7 @@ void MaybeWithdrawRightAnswer(Choices& choices, Random& random) {
   Require(choices.kind == ChoiceKind::FourAndNoneOfTheAbove && choices.answers.size() == 5,
           "there is no spare answer");
   if (random.Rnd() < 0.2f) {
-    choices.answers.front() = choices.answers.back();
+    choices.answers[choices.correctIndex] = choices.answers.back();
     choices.correctIndex = kNoneOfTheAbove;
   }
 }

@@ -30,7 +30,7 @@ enum class ChoiceKind {
 // The choices of one problem. Boxes count from 1; box 1 is lettered A.
 struct Choices {
   ChoiceKind kind = ChoiceKind::FourBoxes;
-  // The right answer comes first. With "None of the above" a fifth is only a spare.
+  // With "None of the above" a fifth is only a spare.
   std::vector<Answer> answers;
   int correctIndex = 0;
   // For each box, the index of the answer that it shows.

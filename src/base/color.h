@@ -23,6 +23,7 @@ inline constexpr Color kYellow{255, 255, 0};
 
 inline constexpr Color kGrey{192, 192, 192};
 inline constexpr Color kLightCyan{128, 255, 255};
+inline constexpr Color kPaleCyan{192, 255, 255};
 inline constexpr Color kLightYellow{255, 255, 192};
 
 }  // namespace trig

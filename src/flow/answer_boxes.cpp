@@ -11,7 +11,6 @@ namespace trig {
 namespace {
 
 constexpr Point kTextStart{55, 12};
-constexpr Font kNoneOfTheAboveFont{.face = Typeface::TimesNewRoman, .size = 18, .bold = true};
 
 std::optional<AnswerLayout> gLayout;
 
@@ -62,9 +61,12 @@ void ShowBoxes(const Choices& choices, const BoxRects& rects) {
     picture.font.bold = true;
     picture.SetVisible(true);
   }
+}
+
+void PrintNoneOfTheAbove(const Choices& choices, double size, Point at) {
   if (choices.kind != ChoiceKind::FourAndNoneOfTheAbove) return;
-  picAnswerSetFont(kMaxAnswerBoxes, kNoneOfTheAboveFont);
-  picAnswerLocatePixels(kMaxAnswerBoxes, kTextStart);
+  picAnswerSetFont(kMaxAnswerBoxes, {.face = Typeface::TimesNewRoman, .size = size, .bold = true});
+  picAnswerLocatePixels(kMaxAnswerBoxes, at);
   picAnswerqvPrint(kMaxAnswerBoxes, choices.noneOfTheAboveText);
   picAnswerRestorePelkoFont(kMaxAnswerBoxes);
 }
@@ -76,6 +78,7 @@ void picAnswerSetParameters(const AnswerLayout& layout) { gLayout = layout; }
 void picAnswerChoicesLayout(const Choices& choices) {
   if (!gLayout) Fatal("SUB picAnswerSetParameters was not called");
   ShowBoxes(choices, RectsOf(*gLayout));
+  PrintNoneOfTheAbove(choices, 18, kTextStart);
 }
 
 void picAnswerSingleBoxLayout(const Choices& choices, AnswerBoxPlace first, AnswerBoxPlace fifth,
@@ -90,6 +93,7 @@ void picAnswerSingleBoxLayout(const Choices& choices, AnswerBoxPlace first, Answ
   }
   rects.back() = RectOf(fifth);
   ShowBoxes(choices, rects);
+  PrintNoneOfTheAbove(choices, 16, {51, 10});
 }
 
 void picAnswerShowChoices(const Choices& choices) {

@@ -7,6 +7,9 @@ std::vector<LessonProcedure> CourseLessons() {
       // Trigonometric Functions
       {"Definition of Angle", DefinitionOfAngleLesson},
       {"Degrees and Radians", DegreesAndRadiansLesson},
+      {"Defining Trigonometric Ratios", DefiningTrigonometricRatiosLesson},
+      {"Measuring With Trigonometry", MeasuringWithTrigonometryLesson},
+      {"Trig Functions of Angle Measures", TrigFunctionsOfAngleMeasuresLesson},
 
       // Identities, Formulas, Equations
       {"Simplifying Trigonometric Expressions", SimplifyingTrigonometricExpressionsLesson},

@@ -47,7 +47,7 @@ void picPrintCellBoxPrepare1(double row) {
     for (const int left : kColumnLefts) {
       PictureBox& cell = picPrintCell(++number);
       cell.Move(FromPercent({left, top, 23, 20}));
-      cell.SetBackColor({192, 255, 255});
+      cell.SetBackColor(kPaleCyan);
       cell.font = {.face = Typeface::Arial, .size = 14.25, .bold = true};
       cell.SetVisible(true);
     }

@@ -34,7 +34,6 @@ void PrintSquaresIdentity(double row, std::string_view identity) {
 }
 
 void TheBasicIdentities() {
-  constexpr Color kPaleCyan{192, 255, 255};
   qvDrawBevelBox({2, 4}, {18, 36}, kPaleCyan);
   picCommentBoxWithNiceHeadingPrepare(
       1, "  BASIC TRIGONOMETRIC IDENTITIES  ", {2.5, 8.5},

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kFigurePanel = 1;
 constexpr int kHeadingBox = 1;
-constexpr Color kPaleCyan{192, 255, 255};
 
 }  // namespace
 

@@ -1,0 +1,49 @@
+#include "lessons/trig_functions/measuring_problem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/numbers.h"
+#include "base/text.h"
+
+namespace trig {
+namespace {
+
+using enum IsoscelesProblem::Wanted;
+
+constexpr IsoscelesProblem::Unit kUnits[] = {{"feet", "ft"}, {"meters", "m"}, {"yards", "yd"}};
+
+}  // namespace
+
+double IsoscelesProblem::Length(Wanted part) const {
+  const double half = Radians(vertexAngle) / 2;
+  const double length = equalSide * (part == Base ? 2 * std::sin(half) : std::cos(half));
+  return RoundToInteger(1000 * length) / 1000;
+}
+
+IsoscelesProblem GenerateIsoscelesProblem(Random& random) {
+  return {.vertexAngle = random.Rand(10, 89),
+          .equalSide = random.Rand(20, 99),
+          .wanted = random.Below(2) == 0 ? Base : Altitude,
+          .unit = kUnits[random.Below(std::size(kUnits))]};
+}
+
+Choices BuildIsoscelesChoices(const IsoscelesProblem& problem, Random& random) {
+  const auto answer = [&](double length) { return Answer(Text(length, " ", problem.unit.name)); };
+  const auto distractor = [&] { return answer((20'000 + random.Below(80'000)) / 1000.0); };
+
+  Choices choices{.kind = ChoiceKind::FourAndNoneOfTheAbove,
+                  .answers = {answer(problem.Length(Base)), answer(problem.Length(Altitude)),
+                              distractor(), distractor(), distractor()},
+                  .correctIndex = problem.wanted == Base ? 0 : 1};
+  // No whole vertex angle makes the base and the altitude equal, so neither is ever drawn again.
+  const auto first = choices.answers.begin();
+  for (auto next = first; next != choices.answers.end(); ++next) {
+    while (std::find(first, next, *next) != next) *next = distractor();
+  }
+  MaybeWithdrawRightAnswer(choices, random);
+  ShuffleChoices(choices, random);
+  return choices;
+}
+
+}  // namespace trig

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/choices.h"
+#include "base/random.h"
+
+namespace trig {
+
+struct IsoscelesProblem {
+  enum class Wanted { Base, Altitude };
+  struct Unit {
+    std::string_view name;
+    std::string_view abbreviation;
+  };
+
+  int vertexAngle;  // degrees
+  int equalSide;
+  Wanted wanted;
+  Unit unit;
+
+  // Rounded to three decimals.
+  double Length(Wanted part) const;
+};
+
+IsoscelesProblem GenerateIsoscelesProblem(Random& random);
+Choices BuildIsoscelesChoices(const IsoscelesProblem& problem, Random& random);
+
+}  // namespace trig

@@ -1,0 +1,45 @@
+#include <cmath>
+#include <numbers>
+
+#include "lessons/lesson_proof.h"
+#include "lessons/trig_functions/measuring_problem.h"
+
+namespace trig {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr char kTitle[] = "Measuring With Trigonometry";
+
+// By the law of cosines and Pythagoras. Only the correctly rounded length is right.
+Solution Solve(const IsoscelesProblem& problem) {
+  const double side = problem.equalSide;
+  const double base =
+      side * std::sqrt(2 - 2 * std::cos(problem.vertexAngle * std::numbers::pi / 180));
+  const double altitude = std::sqrt(side * side - base * base / 4);
+  const bool wantsBase = problem.wanted == IsoscelesProblem::Wanted::Base;
+  const std::string unit = Text(" ", problem.unit.name);
+  return {{Text(problem.vertexAngle, " degrees"), Text(problem.equalSide, unit),
+           wantsBase ? "length of the base" : "length of the altitude"},
+          Worth(wantsBase ? base : altitude, 0.0005, unit)};
+}
+
+INSTANTIATE_TEST_SUITE_P(Measuring, LessonProof,
+                         Row(kTitle, GenerateIsoscelesProblem, BuildIsoscelesChoices, Solve));
+
+TEST(Measuring, TheExampleEndsAtWhatACalculatorGives) {
+  const int seed = SeedOf(GenerateIsoscelesProblem, [](const IsoscelesProblem& problem) {
+    return problem.vertexAngle == 41 && problem.equalSide == 57 &&
+           problem.wanted == IsoscelesProblem::Wanted::Base;
+  });
+  EXPECT_THAT(AllText(WalkLesson(kTitle, Section::Example, seed)),
+              HasSubstr("x = 2·57·sin 20.5°\nx = 39.924 "));
+}
+
+TEST(Measuring, PromisesTheAnglesThatItTeaches) {
+  EXPECT_THAT(AllText(WalkLesson(kTitle, Section::Concept, 0)),
+              HasSubstr("common angles (30°, 45°, and 60°)"));
+}
+
+}  // namespace
+}  // namespace trig
