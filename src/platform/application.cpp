@@ -1,7 +1,6 @@
 #include "platform/application.h"
 
 #include <QPalette>
-#include <QPixmapCache>
 #include <QStyleFactory>
 
 #include "platform/qt.h"
@@ -29,8 +28,6 @@ Application::Application(int& argc, char** argv) : QApplication(WithoutDesktopTh
   setStyle(QStyleFactory::create("Fusion"));
   setPalette(LightPalette());
   setFont(ToQt(Font{.size = 9.75}));
-  // The style caches its buttons anew for every dialog, and would fill 10 MiB with dead ones.
-  QPixmapCache::setCacheLimit(256);
   // The menu and the lesson window take turns, so for a moment neither shows.
   setQuitOnLastWindowClosed(false);
 }

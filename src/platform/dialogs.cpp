@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QWindow>
 
@@ -50,6 +51,8 @@ int RunModal(QDialog& dialog, const std::function<bool()>& interrupted) {
   }
   dialog.show();
   TheHost().WaitUntil([&] { return !dialog.isVisible() || interrupted(); });
+  // The style caches the buttons of every dialog anew, and would keep megabytes of dead ones.
+  QPixmapCache::clear();
   return dialog.result();
 }
 

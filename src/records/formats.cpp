@@ -33,6 +33,13 @@ std::string Checked(std::string record, const DataFile& file) {
   return record;
 }
 
+template <int kCount>
+bool AllDigits(const char* text) {
+  unsigned char highest = 0;
+  for (int i = 0; i < kCount; ++i) highest = std::max<unsigned char>(highest, text[i] - '0');
+  return highest <= 9;
+}
+
 // Takes a whole record's fields from left to right, and remembers whether all of them made sense.
 class Fields {
  public:
@@ -44,7 +51,6 @@ class Fields {
     return field;
   }
 
-  int Number(int width) { return Digits(Take(width)); }
   int BlankPaddedNumber(int width) { return Digits(Trim(Take(width))); }
 
   std::string Name(int width) {
@@ -62,7 +68,6 @@ class Fields {
   int Digits(std::string_view digits) {
     int number = 0;
     sound_ &= !digits.empty();
-#pragma GCC unroll 6  // a login may parse a million records
     for (const char digit : digits) {
       sound_ &= digit >= '0' && digit <= '9';
       number = number * 10 + (digit - '0');
@@ -102,15 +107,17 @@ std::string FormatSingleUserStudent(const StudentEntry& student) {
 }
 
 std::optional<ResultEntry> ParseResult(std::string_view record) {
-  Fields fields(record);
-  fields.Take(6);    // the owner
-  fields.Number(6);  // the date
-  ResultEntry result{.unitNum = fields.Number(2),
-                     .lessonNum = fields.Number(2),
-                     .attempted = fields.Number(3),
-                     .correct = fields.Number(3),
-                     .minutes = fields.Number(3)};
-  if (!fields.Sound() || result.attempted == 0 || result.correct > result.attempted) return {};
+  // A login may parse a million of these. All but the course code is digits, so one check, which
+  // the compiler turns into a few vector instructions, serves every field.
+  if (!AllDigits<16>(&record[2]) || !AllDigits<16>(&record[9])) return {};
+  const auto two = [record](int at) { return (record[at] - '0') * 10 + (record[at + 1] - '0'); };
+  const auto three = [=](int at) { return two(at) * 10 + (record[at + 2] - '0'); };
+  ResultEntry result{.unitNum = two(12),
+                     .lessonNum = two(14),
+                     .attempted = three(16),
+                     .correct = three(19),
+                     .minutes = three(22)};
+  if (result.attempted == 0 || result.correct > result.attempted) return {};
   if (result.unitNum > kTestMark) {
     result.kind = ResultKind::UnitTest;
     result.unitNum -= kTestMark;
