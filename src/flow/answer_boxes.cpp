@@ -75,10 +75,12 @@ void PrintNoneOfTheAbove(const Choices& choices, double size, Point at) {
 
 void picAnswerSetParameters(const AnswerLayout& layout) { gLayout = layout; }
 
-void picAnswerChoicesLayout(const Choices& choices) {
+void picAnswerChoicesLayout(const Choices& choices, const NoneOfTheAboveStyle& none) {
   if (!gLayout) Fatal("SUB picAnswerSetParameters was not called");
   ShowBoxes(choices, RectsOf(*gLayout));
-  PrintNoneOfTheAbove(choices, 18, kTextStart);
+  PrintNoneOfTheAbove(
+      choices, none.size,
+      none.at ? AnswerText(kMaxAnswerBoxes).PixelOf(none.at->row, none.at->col) : kTextStart);
 }
 
 void picAnswerSingleBoxLayout(const Choices& choices, AnswerBoxPlace first, AnswerBoxPlace fifth,

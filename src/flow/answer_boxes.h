@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "base/choices.h"
@@ -35,9 +36,14 @@ void picAnswerSetParameters(const AnswerLayout& layout);
 // Lays out the boxes and prints each answer on one line.
 void picAnswerShowChoices(const Choices& choices);
 
+struct NoneOfTheAboveStyle {
+  double size = 18;
+  std::optional<Cell> at;  // of its box; none: where a one-line answer starts
+};
+
 // For lessons that print the answers themselves, with the routines further down. Both show the
 // boxes, empty but for "None of the above".
-void picAnswerChoicesLayout(const Choices& choices);
+void picAnswerChoicesLayout(const Choices& choices, const NoneOfTheAboveStyle& none = {});
 
 struct AnswerBoxPlace {
   Cell at;

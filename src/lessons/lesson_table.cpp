@@ -29,6 +29,8 @@ std::vector<LessonProcedure> CourseLessons() {
 
       // Probability
       {"Permutations", PermutationsLesson},
+      {"Combinations", CombinationsLesson},
+      {"Probability", ProbabilityLesson},
   };
 }
 

@@ -1,5 +1,6 @@
 #include "lessons/frame/script.h"
 #include "lessons/series_probability/permutations_problem.h"
+#include "lessons/series_probability/product_text.h"
 
 namespace trig {
 namespace {
@@ -32,9 +33,6 @@ std::string Objects(const Problem& problem, int count) {
   return Text(count, problem.wording == Problem::Wording::Books ? " books" : " children");
 }
 
-// "5·4·3·2·1"
-std::string Factors(int n) { return n == 1 ? "1" : Text(n, Sign::Dot, Factors(n - 1)); }
-
 void StateProblem(const Problem& problem) {
   const std::string objects = Objects(problem, problem.count);
   Locate(4.5, 1);
@@ -62,7 +60,7 @@ void CountChoicesForEachPosition(const Problem& problem) {
 
   Narrate("We can show this product as follows:");
   wbLocate(2.5, (37 - 2 * n) / 2.0);
-  wbWordWrap(Text(R"(\r)", Factors(n), R"(\z)"));
+  wbWordWrap(Text(R"(\r)", ProductText(n, 1), R"(\z)"));
   wbLocate(4, 1);
   wbWordWrap(Text("which we can also express as ", kLineBreak, R"(a factorial: \r)", n, R"(!\z)"));
   ContinueScreen();
@@ -71,7 +69,7 @@ void CountChoicesForEachPosition(const Problem& problem) {
 void WriteOutFactorial(int n) {
   PrintAt({8, 10}, Text(n, "! = ?"));
   ContinueScreen();
-  PrintAt({8, 15}, Factors(n));
+  PrintAt({8, 15}, ProductText(n, 1));
   ContinueScreen();
 }
 
