@@ -13,6 +13,8 @@ std::vector<LessonProcedure> CourseLessons() {
 
       // Identities, Formulas, Equations
       {"Simplifying Trigonometric Expressions", SimplifyingTrigonometricExpressionsLesson},
+      {"Sums and Differences", SumsAndDifferencesLesson},
+      {"Double Angle Formulas", DoubleAngleFormulasLesson},
       {"Trigonometric Equations", TrigonometricEquationsLesson},
 
       // Right Triangles

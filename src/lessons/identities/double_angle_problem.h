@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/choices.h"
+#include "base/random.h"
+#include "lessons/identities/exact_value.h"
+
+namespace trig {
+
+// Asks for the function of twice the angle.
+struct DoubleAngleProblem {
+  SineOrCosine function;
+  int angle;  // degrees: a multiple of 30 or 45 between 0 and 180
+
+  int Doubled() const { return 2 * angle; }
+  ExactValue Value() const { return ExactValueOf(function, Doubled()); }
+};
+
+DoubleAngleProblem GenerateDoubleAngleProblem(Random& random);
+Choices BuildDoubleAngleChoices(const DoubleAngleProblem& problem, Random& random);
+
+// A whole number or a fraction, with a raised minus in front of a negative numerator.
+Answer WithRaisedMinus(const ExactValue& value);
+
+}  // namespace trig
