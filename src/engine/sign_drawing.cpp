@@ -132,7 +132,9 @@ struct SignSet {
 std::map<SignStyle, SignSet> SignSets() {
   using enum Sign;
   const Drawings lesson = LessonSigns();
-  const Drawings answer = With({{RightArrow, Glyph()}, {Infinity, Glyph()}}, lesson);
+  const Drawings panel = With({{RightArrow, Glyph()}, {Infinity, Glyph()}}, lesson);
+  // Two choices may differ by this sign alone, so it is as heavy as a fraction's bar.
+  const Drawings answer = With({{RaisedMinus, Blocks({{1, 9, 11, 3}})}}, panel);
   const Drawing squareDot = Blocks({{5, 14, 4, 4}});
   Drawings utility = With({{Infinity, Glyph()}, {Pi, Glyph()}, {Dot, squareDot}}, lesson);
   utility.erase(LeftArrow);
@@ -140,7 +142,7 @@ std::map<SignStyle, SignSet> SignSets() {
   return {{SignStyle::Lesson, {lesson, GlyphTarget::WhiteOnBlue}},
           {SignStyle::Wiper, {With({{Infinity, Symbol(16, '\xA5', 0)}}, lesson)}},
           {SignStyle::Answer, {answer, GlyphTarget::BlackOnLightCyan, 1}},
-          {SignStyle::Graph, {With({{Dot, squareDot}}, answer)}},
+          {SignStyle::Graph, {With({{Dot, squareDot}}, panel)}},
           {SignStyle::Utility, {utility}},
           {SignStyle::Scaled, {*ScaledSigns(12)}}};
 }

@@ -1,6 +1,6 @@
 #include "lessons/frame/script.h"
 #include "lessons/identities/double_angle_problem.h"
-#include "panels/comment_boxes.h"
+#include "lessons/identities/formula_heading.h"
 
 namespace trig {
 namespace {
@@ -21,10 +21,7 @@ void TheTwoFormulas() {
   ContinueScreen();
 
   qvDrawBox({11.3, 6}, {16, 34}, kCyan, 3);
-  picCommentBoxWithNiceHeadingPrepare(
-      1, "  Double Angle Formulas  ", {11, 12},
-      {.style = {.font = {.face = Typeface::Arial, .size = 14, .bold = true}}, .yOffset = 3});
-  picCommentBoxWithNiceHeadingShow(1);
+  ShowFormulaHeading({11, 12}, "Double Angle Formulas");
   MarkupAt({13, 7}, R"( sin (2A) = 2sin A\248\cos A)");
   MarkupAt({15, 7}, " cos (2A) = cos^2^A - sin^2^A");
   ContinueScreen();
@@ -79,7 +76,7 @@ struct Digits {
 };
 
 void PrintValue(const ExactValue& value) {
-  const Answer written = WithRaisedMinus(value);
+  const Answer written = ExactAnswer(value);
   if (written.denominator.empty()) return qvPrints(written.text);
   qvPrintRadicalFraction(written.text, written.denominator, kCompact);
 }
@@ -112,10 +109,10 @@ void RaiseValue(int bracketRow, int col, int width) {
             bracketRow + 3 - kWorkRow);
 }
 
-// Shows the value, and puts it in place of what is bracketed and of the column after that.
+// Shows the value, and puts it in place of what is bracketed.
 void ReplaceWithValue(CellBlock bracket, int col, const ExactValue& value) {
   ShowValue(bracket, col, value);
-  RaiseValue(bracket.row, bracket.col, bracket.width + 1);
+  RaiseValue(bracket.row, bracket.col, bracket.width);
   ContinueScreen();
 }
 
@@ -129,8 +126,8 @@ void IntroduceTheFormula(const Problem& problem) {
 
   const bool sine = problem.function == Sine;
   Narrate(Text("The double angle formula for ", sine ? "sine" : "cosine", " is shown above."));
-  MarkupAt({kWorkRow, 1}, sine ? R"(sin 2\248\x = 2\248\sin x\248\cos x)"
-                               : R"(cos 2\248\x = cos^2^x - sin^2^x)");
+  MarkupAt({kWorkRow, 1},
+           sine ? R"(sin 2\248\x = 2\248\sin x\248\cos x)" : R"(cos 2\248\x = cos^2^x - sin^2^x)");
   ContinueScreen();
 }
 
@@ -151,15 +148,11 @@ void SubstituteInTheProduct(const Problem& problem) {
 
 void EvaluateTheProduct(const Problem& problem) {
   const auto [a, d] = Digits(problem);
+  const ExactValue sine = ExactValueOf(Sine, problem.angle);
+  const ExactValue cosine = ExactValueOf(Cosine, problem.angle);
   Explain("Next, evaluate the trigonometric functions and simplify.");
-  ShowValue({.row = 11, .col = d + 12, .width = a + 4}, d + 14, ExactValueOf(Sine, problem.angle));
-  RaiseValue(11, d + 12, a + 4);
-  ContinueScreen();
-
-  ShowValue({.row = 11, .col = d + a + 17, .width = a + 4}, 2 * d + 19,
-            ExactValueOf(Cosine, problem.angle));
-  RaiseValue(11, d + a + 17, 10);
-  ContinueScreen();
+  ReplaceWithValue({.row = 11, .col = d + 12, .width = a + 4}, d + 14, sine);
+  ReplaceWithValue({.row = 11, .col = d + a + 17, .width = a + 4}, 2 * d + 19, cosine);
 
   ShowValue({.row = 13, .col = d + 10, .width = 15}, 20, problem.Value());
   RaiseValue(13, d + 10, 17);
@@ -215,16 +208,16 @@ void EvaluateTheSquares(const Problem& problem) {
   const ExactValue cosine = ExactValueOf(Cosine, problem.angle);
   const ExactValue sine = ExactValueOf(Sine, problem.angle);
   Explain("Let's evaluate each term and then square the result.");
-  ReplaceWithValue({.row = 11, .col = d + 11, .width = a + 3}, d + 13, cosine);
-  ReplaceWithValue({.row = 11, .col = d + a + 21, .width = a + 3}, d + a + 23, sine);
-  ReplaceWithValue({.row = 12, .col = d + 10, .width = a + 6}, d + 15, cosine * cosine);
-  ReplaceWithValue({.row = 12, .col = d + a + 20, .width = a + 6}, d + a + 25, sine * sine);
+  ReplaceWithValue({.row = 11, .col = d + 11, .width = a + 4}, d + 13, cosine);
+  ReplaceWithValue({.row = 11, .col = d + a + 21, .width = a + 4}, d + a + 23, sine);
+  ReplaceWithValue({.row = 12, .col = d + 10, .width = a + 7}, d + 15, cosine * cosine);
+  ReplaceWithValue({.row = 12, .col = d + a + 20, .width = a + 7}, d + a + 25, sine * sine);
 }
 
 void SubtractTheSquares(const Problem& problem) {
   const auto [a, d] = Digits(problem);
   Explain("Finally, we must simplify.");
-  ReplaceWithValue({.row = 13, .col = d + 13, .width = a + 14}, a + 22, problem.Value());
+  ReplaceWithValue({.row = 13, .col = d + 13, .width = a + 15}, a + 22, problem.Value());
   ReplaceWithNumber(5, a + 2, problem.Doubled(), a + 3);
 
   PrintAt({8, d + 8}, " ");  // over the question mark

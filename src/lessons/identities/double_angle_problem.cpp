@@ -50,13 +50,13 @@ DoubleAngleProblem GenerateDoubleAngleProblem(Random& random) {
 Choices BuildDoubleAngleChoices(const DoubleAngleProblem& problem, Random& random) {
   Choices choices;
   for (const ExactValue& value : OfferFor(problem.Value())) {
-    choices.answers.push_back(WithRaisedMinus(value));
+    choices.answers.push_back(ExactAnswer(value));
   }
   ShuffleChoices(choices, random);
   return choices;
 }
 
-Answer WithRaisedMinus(const ExactValue& value) {
+Answer ExactAnswer(const ExactValue& value) {
   return {(value.IsNegative() ? Text(Sign::RaisedMinus) : "") + value.NumeratorText(),
           value.factor.denominator == 1 ? "" : NumToStr(value.factor.denominator)};
 }

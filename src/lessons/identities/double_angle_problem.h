@@ -19,6 +19,6 @@ DoubleAngleProblem GenerateDoubleAngleProblem(Random& random);
 Choices BuildDoubleAngleChoices(const DoubleAngleProblem& problem, Random& random);
 
 // A whole number or a fraction, with a raised minus in front of a negative numerator.
-Answer WithRaisedMinus(const ExactValue& value);
+Answer ExactAnswer(const ExactValue& value);
 
 }  // namespace trig

@@ -12,11 +12,16 @@ namespace {
 ExactValue Sine(int degrees) {
   if (degrees >= 180) return -Sine(degrees - 180);
   switch (degrees > 90 ? 180 - degrees : degrees) {
-    case 0: return {};
-    case 30: return {{1, 2}};
-    case 45: return {{1, 2}, 2};
-    case 60: return {{1, 2}, 3};
-    case 90: return {{1, 1}};
+    case 0:
+      return {};
+    case 30:
+      return {{1, 2}};
+    case 45:
+      return {{1, 2}, 2};
+    case 60:
+      return {{1, 2}, 3};
+    case 90:
+      return {{1, 1}};
   }
   Stop("the angle has no exact sine");
 }

@@ -1,7 +1,7 @@
 #include "base/fatal.h"
 #include "lessons/frame/script.h"
+#include "lessons/identities/formula_heading.h"
 #include "lessons/identities/simplifying_expressions_problem.h"
-#include "panels/comment_boxes.h"
 
 namespace trig {
 namespace {
@@ -35,10 +35,7 @@ void PrintSquaresIdentity(double row, std::string_view identity) {
 
 void TheBasicIdentities() {
   qvDrawBevelBox({2, 4}, {18, 36}, kPaleCyan);
-  picCommentBoxWithNiceHeadingPrepare(
-      1, "  BASIC TRIGONOMETRIC IDENTITIES  ", {2.5, 8.5},
-      {.style = {.font = {.face = Typeface::Arial, .size = 14, .bold = true}}, .yOffset = 3});
-  picCommentBoxWithNiceHeadingShow(1);
+  ShowFormulaHeading({2.5, 8.5}, "BASIC TRIGONOMETRIC IDENTITIES");
 
   SetDontEraseBackground();
   SetColor(kBlack);

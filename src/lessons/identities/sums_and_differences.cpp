@@ -1,6 +1,6 @@
 #include "lessons/frame/script.h"
+#include "lessons/identities/formula_heading.h"
 #include "lessons/identities/sums_and_differences_problem.h"
-#include "panels/comment_boxes.h"
 
 namespace trig {
 namespace {
@@ -37,10 +37,7 @@ void TheFourFormulas() {
   WordWrap38("In fact, there are formulas for ");
   Teach("sin (A+B), sin (A-B), cos (A+B), and cos (A-B).");
 
-  picCommentBoxWithNiceHeadingPrepare(
-      1, "  Sum and Difference Formulas  ", {7.5, 9.5},
-      {.style = {.font = {.face = Typeface::Arial, .size = 14, .bold = true}}});
-  picCommentBoxWithNiceHeadingShow(1);
+  ShowFormulaHeading({7.5, 9.5}, "Sum and Difference Formulas");
   MarkupAt({9.5, 1}, R"( sin (A+B) = sin A\248\cos B + cos A\248\sin B)");
   MarkupAt({11.5, 1}, R"( cos (A+B) = cos A\248\cos B - sin A\248\sin B)");
   MarkupAt({14.5, 1}, R"( sin (A-B) = sin A\248\cos B - cos A\248\sin B)");
