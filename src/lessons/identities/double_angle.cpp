@@ -38,7 +38,7 @@ std::string LeftSide(const Problem& problem) {
   return Text(ShortName(problem.function), " ", problem.Doubled(), " = ");
 }
 
-void StateProblem(const Problem& problem) {
+void StateDoubleAngleProblem(const Problem& problem) {
   Locate(5, 1);
   WordWrap38("Use the double angle formula to find the following:");
   PrintAt({8, 1}, LeftSide(problem) + "?");
@@ -55,7 +55,7 @@ void PrintChoice(int box, const Answer& answer) {
 }
 
 void PoseProblem(const Problem& problem, const Choices& choices) {
-  StateProblem(problem);
+  StateDoubleAngleProblem(problem);
   picAnswerSetParameters(
       {.firstRow = 13, .col1 = 3, .col2 = 23, .width = 15, .height = 90, .gap = 20});
   picAnswerChoicesLayout(choices);
@@ -76,9 +76,10 @@ struct Digits {
 };
 
 void PrintValue(const ExactValue& value) {
-  const Answer written = ExactAnswer(value);
-  if (written.denominator.empty()) return qvPrints(written.text);
-  qvPrintRadicalFraction(written.text, written.denominator, kCompact);
+  const auto [text, denominator] = ExactAnswer(value);
+  const std::string numerator = ExponentCharsToCarets(text);
+  if (denominator.empty()) return qvPrintExponentExpression(numerator);
+  qvPrintRadicalFraction(numerator, denominator, kCompact);
 }
 
 // Slides part of the work row to the right.
@@ -227,7 +228,7 @@ void SubtractTheSquares(const Problem& problem) {
 }
 
 void WorkExample(const Problem& problem) {
-  StateProblem(problem);
+  StateDoubleAngleProblem(problem);
   ContinueScreen();
 
   wbPrepare({.row = 20, .width = 38, .height = 4.7});
