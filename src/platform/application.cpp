@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include <QPalette>
+#include <QPixmapCache>
 #include <QStyleFactory>
 
 #include "platform/qt.h"
@@ -28,6 +29,8 @@ Application::Application(int& argc, char** argv) : QApplication(WithoutDesktopTh
   setStyle(QStyleFactory::create("Fusion"));
   setPalette(LightPalette());
   setFont(ToQt(Font{.size = 9.75}));
+  // The style would cache the buttons of every dialog anew, and never use or free them.
+  QPixmapCache::setCacheLimit(0);
   // The menu and the lesson window take turns, so for a moment neither shows.
   setQuitOnLastWindowClosed(false);
 }

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPixmapCache>
 #include <QScreen>
 #include <QWindow>
 
@@ -51,8 +50,6 @@ int RunModal(QDialog& dialog, const std::function<bool()>& interrupted) {
   }
   dialog.show();
   TheHost().WaitUntil([&] { return !dialog.isVisible() || interrupted(); });
-  // The style caches the buttons of every dialog anew, and would keep megabytes of dead ones.
-  QPixmapCache::clear();
   return dialog.result();
 }
 

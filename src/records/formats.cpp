@@ -1,6 +1,8 @@
 #include "records/formats.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "base/fatal.h"
 #include "base/text.h"
@@ -33,11 +35,13 @@ std::string Checked(std::string record, const DataFile& file) {
   return record;
 }
 
-template <int kCount>
-bool AllDigits(const char* text) {
-  unsigned char highest = 0;
-  for (int i = 0; i < kCount; ++i) highest = std::max<unsigned char>(highest, text[i] - '0');
-  return highest <= 9;
+// Eight characters at once: digits are those from 0x30 that are still below 0x40 with 6 added.
+bool AreEightDigits(const char* text) {
+  constexpr std::uint64_t kEach = 0x0101010101010101;
+  std::uint64_t bytes;
+  std::memcpy(&bytes, text, sizeof bytes);
+  const auto inThirties = [](std::uint64_t x) { return (x & 0xF0 * kEach) == 0x30 * kEach; };
+  return inThirties(bytes) && inThirties(bytes + 6 * kEach);
 }
 
 // Takes a whole record's fields from left to right, and remembers whether all of them made sense.
@@ -107,9 +111,10 @@ std::string FormatSingleUserStudent(const StudentEntry& student) {
 }
 
 std::optional<ResultEntry> ParseResult(std::string_view record) {
-  // A login may parse a million of these. All but the course code is digits, so one check, which
-  // the compiler turns into a few vector instructions, serves every field.
-  if (!AllDigits<16>(&record[2]) || !AllDigits<16>(&record[9])) return {};
+  // A login may parse a million of these, so all from the date on is checked in one go.
+  if (!AreEightDigits(&record[6]) || !AreEightDigits(&record[14]) || !AreEightDigits(&record[17])) {
+    return {};
+  }
   const auto two = [record](int at) { return (record[at] - '0') * 10 + (record[at + 1] - '0'); };
   const auto three = [=](int at) { return two(at) * 10 + (record[at + 2] - '0'); };
   ResultEntry result{.unitNum = two(12),
