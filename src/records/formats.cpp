@@ -1,8 +1,6 @@
 #include "records/formats.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 #include "base/fatal.h"
 #include "base/text.h"
@@ -35,15 +33,6 @@ std::string Checked(std::string record, const DataFile& file) {
   return record;
 }
 
-// Eight characters at once: digits are those from 0x30 that are still below 0x40 with 6 added.
-bool AreEightDigits(const char* text) {
-  constexpr std::uint64_t kEach = 0x0101010101010101;
-  std::uint64_t bytes;
-  std::memcpy(&bytes, text, sizeof bytes);
-  const auto inThirties = [](std::uint64_t x) { return (x & 0xF0 * kEach) == 0x30 * kEach; };
-  return inThirties(bytes) && inThirties(bytes + 6 * kEach);
-}
-
 // Takes a whole record's fields from left to right, and remembers whether all of them made sense.
 class Fields {
  public:
@@ -55,6 +44,7 @@ class Fields {
     return field;
   }
 
+  int Number(int width) { return Digits(Take(width)); }
   int BlankPaddedNumber(int width) { return Digits(Trim(Take(width))); }
 
   std::string Name(int width) {
@@ -72,6 +62,7 @@ class Fields {
   int Digits(std::string_view digits) {
     int number = 0;
     sound_ &= !digits.empty();
+#pragma GCC unroll 6  // a login may parse a million records
     for (const char digit : digits) {
       sound_ &= digit >= '0' && digit <= '9';
       number = number * 10 + (digit - '0');
@@ -111,18 +102,15 @@ std::string FormatSingleUserStudent(const StudentEntry& student) {
 }
 
 std::optional<ResultEntry> ParseResult(std::string_view record) {
-  // A login may parse a million of these, so all from the date on is checked in one go.
-  if (!AreEightDigits(&record[6]) || !AreEightDigits(&record[14]) || !AreEightDigits(&record[17])) {
-    return {};
-  }
-  const auto two = [record](int at) { return (record[at] - '0') * 10 + (record[at + 1] - '0'); };
-  const auto three = [=](int at) { return two(at) * 10 + (record[at + 2] - '0'); };
-  ResultEntry result{.unitNum = two(12),
-                     .lessonNum = two(14),
-                     .attempted = three(16),
-                     .correct = three(19),
-                     .minutes = three(22)};
-  if (result.attempted == 0 || result.correct > result.attempted) return {};
+  Fields fields(record);
+  fields.Take(6);    // the owner
+  fields.Number(6);  // the date
+  ResultEntry result{.unitNum = fields.Number(2),
+                     .lessonNum = fields.Number(2),
+                     .attempted = fields.Number(3),
+                     .correct = fields.Number(3),
+                     .minutes = fields.Number(3)};
+  if (!fields.Sound() || result.attempted == 0 || result.correct > result.attempted) return {};
   if (result.unitNum > kTestMark) {
     result.kind = ResultKind::UnitTest;
     result.unitNum -= kTestMark;

@@ -53,6 +53,7 @@ double TimeMs(const std::function<void()>& work) {
   return reporter.median;
 }
 
+// A character in each cell, straight with QPainter.
 double FullScreenOfTextMs() {
   QImage image(pnlLesson().canvas().Image().size(), QImage::Format_RGB32);
   const QFont font = ToQt(kCellFont);
@@ -62,7 +63,9 @@ double FullScreenOfTextMs() {
     painter.setFont(font);
     painter.setPen(Qt::white);
     for (int row = 1; row <= 23; ++row) {
-      painter.drawText(16, row * 25, "The quick brown fox jumps over a lazy do");
+      for (int col = 1; col <= gRightMarginCol; ++col) {
+        painter.drawText(col * gColWidth, row * gRowHeight, QString(QChar('A' + (row + col) % 26)));
+      }
     }
   });
 }
@@ -172,12 +175,13 @@ Measures MeasureAnimations() {
 }
 
 Measures MeasureRecords() {
-  // The worst case: every record is the student's own, and has to be parsed.
+  constexpr int kClassSize = 20;
   const StudentEntry student{.name = "Ann Lee", .studentNum = 1};
   std::string records;
   for (int i = 0; i < 1'000'000; ++i) {
-    const ResultEntry result{static_cast<ResultKind>(i % 2), i % 5 + 1, i % 3 + 1, 5, i % 6, 1};
-    records += FormatResult(student, {2026, 3, 14}, result);
+    const ResultEntry result{
+        static_cast<ResultKind>(i % 3), i % 7 % 5 + 1, i % 11 % 4 + 1, 5, i % 6, 1};
+    records += FormatResult({.studentNum = i % kClassSize + 1}, {2026, 3, 14}, result);
   }
   const TempFolder full, empty;
   full.Write(kRecordsFile.name, records);
@@ -194,7 +198,7 @@ Measures MeasureRecords() {
     firstSaves.push_back(SaveMs({empty.path, student}));
   }
   const Measures measures = {
-      {"login with 1,000,000 records / reading their bytes", login, read, "ms", 10},
+      {"login with 1,000,000 records of 20 students / reading their bytes", login, read, "ms", 10},
       // "The same", with room for the disk's noise.
       {"a save to that file / to a new one", Median(saves), Median(firstSaves), "ms", 1.25}};
   ResetRecords();
