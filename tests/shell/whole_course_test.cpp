@@ -92,7 +92,7 @@ std::string StoredCodes() {
   return codes;
 }
 
-TEST(WholeCourse, DISABLED_LeavesTheRecordsAndProgressOfWhatWasAnswered) {
+TEST(WholeCourse, LeavesTheRecordsAndProgressOfWhatWasAnswered) {
   const TempFolder folder;
   folder.Write("STUDENTS.DAT", "Ann Lee              991 ");
   Syllabus course;
