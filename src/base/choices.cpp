@@ -27,6 +27,13 @@ char AnswerLetter(int box) {
   return static_cast<char>('A' + box - 1);
 }
 
+void AddDistractors(Choices& choices, int answerCount, const std::function<Answer()>& draw) {
+  while (std::ssize(choices.answers) < answerCount) {
+    const Answer answer = draw();
+    if (std::ranges::count(choices.answers, answer) == 0) choices.answers.push_back(answer);
+  }
+}
+
 void ShuffleChoices(Choices& choices, Random& random) {
   const int count = choices.AnswerBoxCount();
   std::ranges::transform(random.RandomOrder(count, count), choices.order.begin(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,9 @@ struct Choices {
 inline constexpr int kNoneOfTheAbove = 4;
 
 char AnswerLetter(int box);
+
+// Draws until there are that many answers, passing over any that is there already.
+void AddDistractors(Choices& choices, int answerCount, const std::function<Answer()>& draw);
 
 // Deals the answers into the boxes at random. "None of the above" stays last.
 void ShuffleChoices(Choices& choices, Random& random);

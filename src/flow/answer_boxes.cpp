@@ -106,6 +106,18 @@ void picAnswerShowChoices(const Choices& choices) {
   }
 }
 
+void picAnswerPrint(int box, Cell at, const Answer& answer, const FractionStyle& style) {
+  picAnswerLocate(box, at.row, at.col);
+  if (answer.denominator.empty()) return picAnswerqvPrintRadicalExpression(box, answer.text);
+  picAnswerqvPrintRadicalFraction(box, answer.text, answer.denominator, style);
+}
+
+void picAnswerPrintChoices(const Choices& choices, Cell at, const FractionStyle& style) {
+  for (int box = 1; box <= choices.AnswerBoxCount(); ++box) {
+    picAnswerPrint(box, at, choices.InBox(box), style);
+  }
+}
+
 void ResetAnswerBoxes() {
   gLayout.reset();
   for (int box = 1; box <= kMaxAnswerBoxes; ++box) {

@@ -54,6 +54,11 @@ struct AnswerBoxPlace {
 void picAnswerSingleBoxLayout(const Choices& choices, AnswerBoxPlace first, AnswerBoxPlace fifth,
                               const Font& font = kCellFont, int yOffset = 0);
 
+// Prints the answer from a cell of its box: on one line, or stacked over its denominator.
+void picAnswerPrint(int box, Cell at, const Answer& answer, const FractionStyle& style = {});
+// The same for every answer.
+void picAnswerPrintChoices(const Choices& choices, Cell at, const FractionStyle& style = {});
+
 // Hides the boxes and forgets their layout.
 void ResetAnswerBoxes();
 

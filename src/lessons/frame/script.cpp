@@ -2,10 +2,17 @@
 
 #include <cmath>
 
+#include "panels/comment_boxes.h"
+
 namespace trig {
 
 void MoveBlock(CellBlock block, Direction direction, float distance, Trail trail, int speed) {
   Anim(block, distance < 0 ? Opposite(direction) : direction, std::abs(distance), trail, speed);
+}
+
+void OpenWiperBox(const WiperLayout& layout) {
+  wbPrepare(layout);
+  wbShow();
 }
 
 void Narrate(std::string_view markup) {
@@ -33,6 +40,8 @@ void TeachNext(std::string_view markup, double blankRows) {
   Teach(markup);
 }
 
+void LeadToExamples() { TeachAt(3, kOnToExamples); }
+
 void PrintAt(Cell at, std::string_view text) {
   Locate(at.row, at.col);
   qvPrint(text);
@@ -41,6 +50,17 @@ void PrintAt(Cell at, std::string_view text) {
 void MarkupAt(Cell at, std::string_view markup) {
   Locate(at.row, at.col);
   WordWrap(markup);
+}
+
+void DrawFrame(Cell first, Cell last) { qvDrawBox(first, last, kCyan, 3); }
+
+void ShowHeading(Cell at, std::string_view title, Color back, Color text) {
+  constexpr int kBox = 1;
+  constexpr Font kFont{.face = Typeface::Arial, .size = 14, .bold = true};
+  picCommentBoxWithNiceHeadingPrepare(
+      kBox, Text("  ", title, "  "), at,
+      {.backColor = back, .style = {.font = kFont, .frontColor = text}, .yOffset = 3});
+  picCommentBoxWithNiceHeadingShow(kBox);
 }
 
 }  // namespace trig

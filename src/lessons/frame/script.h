@@ -16,10 +16,15 @@
 // What every lesson's script includes, and the steps that they all take.
 namespace trig {
 
+inline constexpr std::string_view kOnToExamples = "Now let's look at some examples.";
+inline constexpr FractionStyle kCompactFraction{.gap = 0.2};
+
 // Anim, with a negative distance going the other way.
 void MoveBlock(CellBlock block, Direction direction, float distance, Trail trail = Trail::Erase,
                int speed = kUsualSpeed);
 
+// Places the wiper box and shows it, empty.
+void OpenWiperBox(const WiperLayout& layout);
 // Wipes the wiper box and prints in it.
 void Narrate(std::string_view markup);
 // The same as a step of its own: wipes, prints and waits.
@@ -31,10 +36,18 @@ void Teach(std::string_view markup);
 void TeachAt(double row, std::string_view markup);
 // The same after blank rows.
 void TeachNext(std::string_view markup, double blankRows = 1);
+// A last teaching screen that only leads on to the examples.
+void LeadToExamples();
 
 // Plain text in a cell; the cursor goes to the next line.
 void PrintAt(Cell at, std::string_view text);
 // The same with markup.
 void MarkupAt(Cell at, std::string_view markup);
+
+// The cyan frame around a formula or a final answer.
+void DrawFrame(Cell first, Cell last);
+
+// A small label over a table or a formula. A screen has one at most.
+void ShowHeading(Cell at, std::string_view title, Color back = kWhite, Color text = kBlack);
 
 }  // namespace trig

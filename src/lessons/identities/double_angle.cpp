@@ -1,6 +1,5 @@
 #include "lessons/frame/script.h"
 #include "lessons/identities/double_angle_problem.h"
-#include "lessons/identities/formula_heading.h"
 
 namespace trig {
 namespace {
@@ -20,8 +19,8 @@ void TheTwoFormulas() {
   qvPrint("       sin (2A)  and  cos (2A)");
   ContinueScreen();
 
-  qvDrawBox({11.3, 6}, {16, 34}, kCyan, 3);
-  ShowFormulaHeading({11, 12}, "Double Angle Formulas");
+  DrawFrame({11.3, 6}, {16, 34});
+  ShowHeading({11, 12}, "Double Angle Formulas");
   MarkupAt({13, 7}, R"( sin (2A) = 2sin A\248\cos A)");
   MarkupAt({15, 7}, " cos (2A) = cos^2^A - sin^2^A");
   ContinueScreen();
@@ -30,8 +29,6 @@ void TheTwoFormulas() {
 }
 
 // Problems
-
-constexpr FractionStyle kCompact{.gap = 0.2};
 
 // "sin 60 = "
 std::string LeftSide(const Problem& problem) {
@@ -45,13 +42,8 @@ void StateDoubleAngleProblem(const Problem& problem) {
 }
 
 void PrintChoice(int box, const Answer& answer) {
-  if (answer.denominator.empty()) {
-    picAnswerLocate(box, 2.15, 5);
-    picAnswerqvPrint(box, answer.text);
-  } else {
-    picAnswerLocate(box, answer.text.ends_with('`') ? 2.3 : 2.2, 5);
-    picAnswerqvPrintRadicalFraction(box, answer.text, answer.denominator, kCompact);
-  }
+  const double row = answer.denominator.empty() ? 2.15 : answer.text.ends_with('`') ? 2.3 : 2.2;
+  picAnswerPrint(box, {row, 5}, answer, kCompactFraction);
 }
 
 void PoseProblem(const Problem& problem, const Choices& choices) {
@@ -79,7 +71,7 @@ void PrintValue(const ExactValue& value) {
   const auto [text, denominator] = ExactAnswer(value);
   const std::string numerator = ExponentCharsToCarets(text);
   if (denominator.empty()) return qvPrintExponentExpression(numerator);
-  qvPrintRadicalFraction(numerator, denominator, kCompact);
+  qvPrintRadicalFraction(numerator, denominator, kCompactFraction);
 }
 
 // Slides part of the work row to the right.
@@ -167,7 +159,7 @@ void BoxTheAnswer(const Problem& problem) {
   qvPrints(LeftSide(problem));
   PrintValue(problem.Value());
   const bool whole = problem.Value().factor.denominator == 1;
-  qvDrawBox({whole ? 13.5 : 12.5, 1}, {whole ? 15.2 : 15.3, 15}, kCyan, 3);
+  DrawFrame({whole ? 13.5 : 12.5, 1}, {whole ? 15.2 : 15.3, 15});
   ContinueScreen();
 }
 
@@ -231,8 +223,7 @@ void WorkExample(const Problem& problem) {
   StateDoubleAngleProblem(problem);
   ContinueScreen();
 
-  wbPrepare({.row = 20, .width = 38, .height = 4.7});
-  wbShow();
+  OpenWiperBox({.row = 20, .width = 38, .height = 4.7});
   IntroduceTheFormula(problem);
   SubstituteOnTheLeft(problem);
   if (problem.function == Sine) {

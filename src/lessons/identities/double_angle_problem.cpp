@@ -56,9 +56,6 @@ Choices BuildDoubleAngleChoices(const DoubleAngleProblem& problem, Random& rando
   return choices;
 }
 
-Answer ExactAnswer(const ExactValue& value) {
-  return {(value.IsNegative() ? Text(Sign::RaisedMinus) : "") + value.NumeratorText(),
-          value.factor.denominator == 1 ? "" : NumToStr(value.factor.denominator)};
-}
+Answer ExactAnswer(const ExactValue& value) { return value.Written(ToChar(Sign::RaisedMinus)); }
 
 }  // namespace trig

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/choices.h"
+#include "base/exact_value.h"
 #include "base/random.h"
-#include "lessons/identities/exact_value.h"
 
 namespace trig {
 

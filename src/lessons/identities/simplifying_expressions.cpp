@@ -1,6 +1,5 @@
 #include "base/fatal.h"
 #include "lessons/frame/script.h"
-#include "lessons/identities/formula_heading.h"
 #include "lessons/identities/simplifying_expressions_problem.h"
 
 namespace trig {
@@ -25,7 +24,7 @@ void PrintQuotientIdentity(Cell at, const std::string& function, std::string_vie
                            std::string_view denominator) {
   Locate(at.row, at.col);
   qvPrints(function + " = ");
-  qvPrintFraction(numerator, denominator, {.gap = 0.2});
+  qvPrintFraction(numerator, denominator, kCompactFraction);
 }
 
 void PrintSquaresIdentity(double row, std::string_view identity) {
@@ -35,7 +34,7 @@ void PrintSquaresIdentity(double row, std::string_view identity) {
 
 void TheBasicIdentities() {
   qvDrawBevelBox({2, 4}, {18, 36}, kPaleCyan);
-  ShowFormulaHeading({2.5, 8.5}, "BASIC TRIGONOMETRIC IDENTITIES");
+  ShowHeading({2.5, 8.5}, "BASIC TRIGONOMETRIC IDENTITIES");
 
   SetDontEraseBackground();
   SetColor(kBlack);
@@ -248,15 +247,7 @@ void PoseProblem(const Problem& problem, const Choices& choices) {
   picAnswerSetParameters(
       {.firstRow = 14, .col1 = 2, .col2 = 22, .width = 17, .height = 90, .gap = 20});
   picAnswerChoicesLayout(choices);
-  for (int box = 1; box <= choices.BoxCount(); ++box) {
-    const Answer& answer = choices.InBox(box);
-    picAnswerLocate(box, 2.2, 5.5);
-    if (answer.denominator.empty()) {
-      picAnswerqvPrintExponentExpression(box, answer.text);
-    } else {
-      picAnswerqvPrintFraction(box, answer.text, answer.denominator, {.minWidth = 2, .gap = 0.2});
-    }
-  }
+  picAnswerPrintChoices(choices, {2.2, 5.5}, {.minWidth = 2, .gap = 0.2});
 }
 
 // Leaves the cursor after the copy.
@@ -272,8 +263,7 @@ void WorkExample(const Problem& problem) {
   const StatedExpression expression = StateExpression(problem);
   ContinueScreen();
 
-  wbPrepare({.row = 20, .width = 39, .height = 5});
-  wbShow();
+  OpenWiperBox({.row = 20, .width = 39, .height = 5});
   Explain("Let's prepare to simplify the expression.");
   CopyToWorkArea(expression.block, expression.workRow);
   ContinueScreen();

@@ -1,5 +1,4 @@
 #include "lessons/frame/script.h"
-#include "lessons/identities/formula_heading.h"
 #include "lessons/identities/sums_and_differences_problem.h"
 
 namespace trig {
@@ -37,12 +36,12 @@ void TheFourFormulas() {
   WordWrap38("In fact, there are formulas for ");
   Teach("sin (A+B), sin (A-B), cos (A+B), and cos (A-B).");
 
-  ShowFormulaHeading({7.5, 9.5}, "Sum and Difference Formulas");
+  ShowHeading({7.5, 9.5}, "Sum and Difference Formulas");
   MarkupAt({9.5, 1}, R"( sin (A+B) = sin A\248\cos B + cos A\248\sin B)");
   MarkupAt({11.5, 1}, R"( cos (A+B) = cos A\248\cos B - sin A\248\sin B)");
   MarkupAt({14.5, 1}, R"( sin (A-B) = sin A\248\cos B - cos A\248\sin B)");
   MarkupAt({16.5, 1}, R"( cos (A-B) = cos A\248\cos B + sin A\248\sin B)");
-  qvDrawBox({8, 1}, {18, 39}, kCyan, 3);
+  DrawFrame({8, 1}, {18, 39});
   ContinueScreen();
 
   TeachAt(20,
@@ -51,8 +50,6 @@ void TheFourFormulas() {
 }
 
 // Problems
-
-constexpr FractionStyle kCompact{.gap = 0.2};
 
 std::string Question(const Problem& problem) {
   return Text(ShortName(problem.function), " (", problem.Angle(), ")");
@@ -81,7 +78,8 @@ void PrintChoice(int box, const SignedFraction& value) {
   picAnswerLocate(box, kRow, 5);
   if (value.negative) picAnswerqvPrint(box, "-");
   if (value.negative || !value.HasRadical()) picAnswerLocate(box, kRow, 6.5);
-  picAnswerqvPrintRadicalFraction(box, value.numerator, NumToStr(value.denominator), kCompact);
+  picAnswerqvPrintRadicalFraction(box, value.numerator, NumToStr(value.denominator),
+                                  kCompactFraction);
 }
 
 void PoseProblem(const Problem& problem, const Choices& choices) {
@@ -128,7 +126,7 @@ void PrintValue(const SignedFraction& value) {
     qvPrints("-");
     LocateRight(0.5);
   }
-  qvPrintRadicalFraction(value.numerator, NumToStr(value.denominator), kCompact);
+  qvPrintRadicalFraction(value.numerator, NumToStr(value.denominator), kCompactFraction);
 }
 
 // Brackets the columns and centres their value two rows lower. Returns the value's columns.
@@ -258,7 +256,7 @@ void BoxTheAnswer(const Problem& problem) {
   Locate(16, 2);
   qvPrints(Question(problem) + " = ");
   PrintValue(problem.OfferedValues().front());
-  qvDrawBox({14.5, 1}, {17.5, 22}, kCyan, 3);
+  DrawFrame({14.5, 1}, {17.5, 22});
   ContinueScreen();
 }
 
@@ -266,8 +264,7 @@ void WorkExample(const Problem& problem) {
   StateProblem(problem);
   ContinueScreen();
 
-  wbPrepare({.row = 20.2, .width = 39, .height = 4.8});
-  wbShow();
+  OpenWiperBox({.row = 20.2, .width = 39, .height = 4.8});
   const Columns columns(problem);
   ChooseTheAngles(problem);
   RewriteTheAngle(problem);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/choices.h"
+#include "base/exact_value.h"
 #include "base/random.h"
-#include "lessons/identities/exact_value.h"
 
 namespace trig {
 

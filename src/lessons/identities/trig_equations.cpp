@@ -14,7 +14,7 @@ void WhatTrigEquationsAre() {
   TeachNext(
       "Trigonometric equations are similar to algebraic equations, except that we will see often "
       R"(variables such as sin(x) or cos(\129\) instead of ~x~ and ~y~.)");
-  TeachNext("Now let's look at some examples.");
+  TeachNext(kOnToExamples);
 }
 
 // Equations as text
@@ -56,8 +56,8 @@ constexpr int kQuadraticCol = 5;
 
 void StateTrigEquation(const TrigEquation& equation) {
   PrintAt({5, 1}, Text("Find x where 0 ", Sign::LessOrEqual, " x < 2", Sign::Pi, " and"));
-  Locate(7, equation.second ? kQuadraticCol : kLinearCol);
-  WordWrap(equation.second ? QuadraticText(equation.Expanded(), equation.FunctionName())
+  MarkupAt({7, equation.second ? kQuadraticCol : kLinearCol},
+           equation.second ? QuadraticText(equation.Expanded(), equation.FunctionName())
                            : LinearText(equation.first, equation.FunctionName()));
   lblNotesPrepare(2, {5, 31}, "  NOTE: x is \r\n   in radians",
                   {.font = {.face = Typeface::Arial, .size = 14, .bold = true}});
@@ -180,8 +180,7 @@ void SolveLinearEquation(const TrigEquation& equation) {
 
   Narrate("We have our final answer.");
   const int row = work.row + kRowsToAnswer;
-  qvDrawBox({row - 0.75, work.col - 1}, {row + 0.9, work.col + Len(AnswerLine(equation)) + 1},
-            kCyan, 3);
+  DrawFrame({row - 0.75, work.col - 1}, {row + 0.9, work.col + Len(AnswerLine(equation)) + 1});
   ContinueScreen();
 }
 
@@ -205,7 +204,7 @@ void CombineSolutions(const TrigEquation& equation) {
   const std::string answer = AnswerLine(equation);
   const int col = Int(20 - Len(answer) / 2.0);
   PrintAt({17, col}, answer);
-  qvDrawBox({16.7, col - 1}, {17.6, col + Len(answer)}, kCyan, 3);
+  DrawFrame({16.7, col - 1}, {17.6, col + Len(answer)});
   ContinueScreen();
 }
 
@@ -236,8 +235,7 @@ void WorkExample(const TrigEquation& equation) {
   StateTrigEquation(equation);
   ContinueScreen();
 
-  wbPrepare({.row = 20, .width = 38, .height = 5});
-  wbShow();
+  OpenWiperBox({.row = 20, .width = 38, .height = 5});
   Explain(Text("To solve for x in the equation above, we must first solve for ",
                equation.FunctionName(), " x."));
   equation.second ? SolveByFactoring(equation) : SolveLinearEquation(equation);

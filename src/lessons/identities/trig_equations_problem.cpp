@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "base/numbers.h"
+#include "base/exact_value.h"
 #include "base/text.h"
 
 namespace trig {
@@ -41,9 +41,8 @@ std::vector<TrigPair> DistinctPairsOf(Function function) {
 
 std::string AngleToRadianText(int degrees) {
   if (degrees == 0) return "0";
-  const auto [numerator, denominator] = ReduceFraction(degrees, 180);
-  return Text(numerator == 1 ? "" : NumToStr(numerator), Sign::Pi,
-              denominator == 1 ? "" : Text("/", denominator));
+  const auto [numerator, denominator] = PiTerm({degrees, 180});
+  return denominator.empty() ? numerator : numerator + "/" + denominator;
 }
 
 void AppendAngle(std::string& list, int degrees) {

@@ -23,9 +23,9 @@ void WhatTheLawStates() {
   WordWrap38("       a^2^ = b^2^ + c^2^ - 2bc cos A");
   WordWrap38("       b^2^ = a^2^ + c^2^ - 2ac cos B");
   WordWrap38("       c^2^ = a^2^ + b^2^ - 2ab cos C");
-  qvDrawBox({19, 6.5}, {21.7, 32.5}, kCyan, 3);
+  DrawFrame({19, 6.5}, {21.7, 32.5});
   ContinueScreen();
-  TeachNext(kOnToTriangleExamples, 1.9);
+  TeachNext(kOnToExamples, 1.9);
 }
 
 // Problems
@@ -73,8 +73,8 @@ void WriteLaw(const Problem& problem) {
   const char first = problem.first.name;
   const char second = problem.second.name;
   AnnounceLaw(kLaw, {15, 3});
-  Locate(kEquationRow, 3);
-  WordWrap(Text(problem.angle.OppositeSide(), "^2^=", first, "^2^+", second, "^2^-2", Sign::Dot,
+  MarkupAt({kEquationRow, 3},
+           Text(problem.angle.OppositeSide(), "^2^=", first, "^2^+", second, "^2^-2", Sign::Dot,
                 first, Sign::Dot, second, Sign::Dot, "cos ", problem.angle.name));
   ContinueScreen();
 }
@@ -145,7 +145,7 @@ void TakeSquareRoot(const Problem& problem) {
   Explain("By taking the square root of each side of the equation we will find the solution.");
   const std::string length = NumToStr(problem.WantedLength());
   PrintAt({18.5, 3}, Text(problem.angle.OppositeSide(), " = ", length));
-  qvDrawBox({18.25, 2}, {18.9, 6.5 + Len(length)}, kCyan, 3);
+  DrawFrame({18.25, 2}, {18.9, 6.5 + Len(length)});
   ContinueScreen();
 }
 

@@ -18,17 +18,16 @@ void WhatTheLawStates() {
   DrawObliqueTriangle({.row = 10, .col = 13, .width = 14, .height = 6});
   ContinueScreen();
 
-  constexpr FractionStyle kTight{.gap = 0.2};
   PrintAt({17, 1}, "The Law of Sines states:");
   Locate(19.8, 10);
-  qvPrintFraction("a", "sin A", kTight);
+  qvPrintFraction("a", "sin A", kCompactFraction);
   qvPrints(" = ");
-  qvPrintFraction("b", "sin B", kTight);
+  qvPrintFraction("b", "sin B", kCompactFraction);
   qvPrints(" = ");
-  qvPrintFraction("c", "sin C", kTight);
-  qvDrawBox({18.5, 9}, {21.5, 32}, kCyan, 3);
+  qvPrintFraction("c", "sin C", kCompactFraction);
+  DrawFrame({18.5, 9}, {21.5, 32});
   ContinueScreen();
-  TeachAt(23, kOnToTriangleExamples);
+  TeachAt(23, kOnToExamples);
 }
 
 // Problems
@@ -39,8 +38,7 @@ void StateProblem(const Problem& problem) {
   PrintGiven(kFirstGivenRow, problem.side);
   PrintGiven(kFirstGivenRow + 1, problem.facingWanted);
   PrintGiven(kFirstGivenRow + 2, problem.facingGiven);
-  Locate(11.6, 22);
-  WordWrap(Text(R"(\yFind )", problem.facingWanted.OppositeSide(), R"(\z)"));
+  MarkupAt({11.6, 22}, Text(R"(\yFind )", problem.facingWanted.OppositeSide(), R"(\z)"));
 }
 
 void PoseProblem(const Problem& problem, const Choices& choices) {
@@ -170,7 +168,7 @@ void MultiplyOnTheRight(double sine, double quotient, double product) {
 
 void BoxAnswer(double length) {
   Narrate("We have found our final answer.");
-  qvDrawBox({16.6, 15.5}, {17.5, 21.5 + Width(length)}, kCyan, 3);
+  DrawFrame({16.6, 15.5}, {17.5, 21.5 + Width(length)});
   ContinueScreen();
 }
 

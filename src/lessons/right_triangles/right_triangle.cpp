@@ -4,17 +4,17 @@
 
 namespace trig {
 
-RightTriangle::Side RightTriangle::SideOf(Role role) const {
-  if (role == Role::Hypotenuse) return Side::AB;
-  return (role == Role::Opposite) == (angle == 'A') ? Side::BC : Side::AC;
+RightTriangle::Side RightTriangle::SideOf(SideRole role) const {
+  if (role == SideRole::Hypotenuse) return Side::AB;
+  return (role == SideRole::Opposite) == (angle == 'A') ? Side::BC : Side::AC;
 }
 
-int RightTriangle::Length(Role role) const {
+int RightTriangle::Length(SideRole role) const {
   const Side side = SideOf(role);
   return side == Side::AB ? ab : side == Side::AC ? ac : bc;
 }
 
-double RightTriangle::Ratio(Role numerator, Role denominator) const {
+double RightTriangle::Ratio(SideRole numerator, SideRole denominator) const {
   return RoundToDecimals(static_cast<double>(Length(numerator)) / Length(denominator), 3);
 }
 

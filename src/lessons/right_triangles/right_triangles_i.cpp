@@ -6,13 +6,12 @@ namespace {
 
 using enum Direction;
 using Problem = SideRatioProblem;
-using Role = RightTriangle::Role;
 using Side = RightTriangle::Side;
 
 void Introduction() {
   TeachAt(3,
           "In this lesson we'll get practice calculating the values of trigonometric functions.");
-  TeachNext(kOnToTriangleExamples);
+  TeachNext(kOnToExamples);
 }
 
 // Problems
@@ -49,32 +48,28 @@ void PoseProblem(const Problem& problem, const Choices& choices) {
 
 // Worked examples
 
-std::string_view Word(Role role) {
-  return role == Role::Opposite ? "opposite" : role == Role::Adjacent ? "adjacent" : "hypotenuse";
-}
-
-std::string BothSides(const Problem::Function& function) {
+std::string BothSides(const RatioDefinition& function) {
   const std::string_view first = Word(function.numerator);
   const std::string_view second = Word(function.denominator);
-  if (function.denominator == Role::Hypotenuse) return Text(first, " side and ", second);
-  return Text(first, " and ", second, function.numerator == Role::Hypotenuse ? " side" : " sides");
+  if (function.denominator == SideRole::Hypotenuse) return Text(first, " side and ", second);
+  return Text(first, " and ", second,
+              function.numerator == SideRole::Hypotenuse ? " side" : " sides");
 }
 
 void RecallDefinition(const Problem& problem) {
-  const Problem::Function& function = problem.function;
+  const RatioDefinition& function = problem.function;
   Explain(Text("To find the ", LongName(problem), ", let's recall the definition of ",
                function.name, "."));
 
-  constexpr FractionStyle kTight{.gap = 0.2};
   const bool isReciprocal = !function.reciprocalOf.empty();
   wbWipe();
-  wbLocate(2.6, isReciprocal ? 8 : function.denominator == Role::Hypotenuse ? 12 : 13);
+  wbLocate(2.6, isReciprocal ? 8 : function.denominator == SideRole::Hypotenuse ? 12 : 13);
   wbqvPrints(Text(function.abbreviation, " = "));
   if (isReciprocal) {
-    wbqvPrintFraction("1", function.reciprocalOf, kTight);
+    wbqvPrintFraction("1", function.reciprocalOf, kCompactFraction);
     wbqvPrints(" = ");
   }
-  wbqvPrintFraction(Word(function.numerator), Word(function.denominator), kTight);
+  wbqvPrintFraction(Word(function.numerator), Word(function.denominator), kCompactFraction);
   ContinueScreen();
 
   Locate(16, 10);
@@ -140,8 +135,7 @@ void WorkExample(const Problem& problem) {
   StateProblem(problem);
   ContinueScreen();
 
-  wbPrepare({.row = 20, .width = 38, .height = 5});
-  wbShow();
+  OpenWiperBox({.row = 20, .width = 38, .height = 5});
   RecallDefinition(problem);
   InsertLengths(problem);
   Divide(problem);

@@ -11,7 +11,7 @@ void Introduction() {
   TeachAt(3,
           "In this lesson we will apply our knowledge of trigonometric functions "
           "to solve problems involving right triangles.");
-  TeachNext(kOnToTriangleExamples);
+  TeachNext(kOnToExamples);
 }
 
 // Problems
@@ -52,7 +52,7 @@ void RecallDefinition(const Problem& problem) {
   Narrate("We know that:");
   wbLocate(3, 11);
   wbqvPrints(SineName(problem) + " = ");
-  wbqvPrintFraction("opposite", "hypotenuse", {.gap = 0.2});
+  wbqvPrintFraction("opposite", "hypotenuse", kCompactFraction);
   ContinueScreen();
 
   PrintAt({16, 7}, SineName(problem) + "=");
@@ -117,8 +117,7 @@ void WorkExample(const Problem& problem) {
   StateProblem(problem);
   ContinueScreen();
 
-  wbPrepare({.row = 20, .width = 38, .height = 5});
-  wbShow();
+  OpenWiperBox({.row = 20, .width = 38, .height = 5});
   ListGivenData(problem);
   RecallDefinition(problem);
   InsertGivenData(problem);
@@ -128,7 +127,7 @@ void WorkExample(const Problem& problem) {
   SwapSides(digits);
 
   Narrate("This is our final answer:");
-  qvDrawBox({15.25, 13}, {16.9, 18 + digits}, kCyan, 3);
+  DrawFrame({15.25, 13}, {16.9, 18 + digits});
   ContinueScreen();
 }
 

@@ -7,7 +7,7 @@
 namespace trig {
 
 double OppositeLegProblem::Sine() const {
-  return triangle.Ratio(RightTriangle::Role::Opposite, RightTriangle::Role::Hypotenuse);
+  return triangle.Ratio(SideRole::Opposite, SideRole::Hypotenuse);
 }
 
 OppositeLegProblem GenerateOppositeLegProblem(Random& random) {

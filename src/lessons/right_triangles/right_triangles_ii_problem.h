@@ -11,7 +11,7 @@ struct OppositeLegProblem {
 
   double Sine() const;
   char LegName() const { return triangle.angle == 'A' ? 'a' : 'b'; }
-  int Leg() const { return triangle.Length(RightTriangle::Role::Opposite); }
+  int Leg() const { return triangle.Length(SideRole::Opposite); }
 };
 
 OppositeLegProblem GenerateOppositeLegProblem(Random& random);

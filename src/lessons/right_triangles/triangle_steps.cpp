@@ -1,13 +1,11 @@
 #include "lessons/right_triangles/triangle_steps.h"
 
-#include "panels/comment_boxes.h"
 #include "panels/graph_panels.h"
 
 namespace trig {
 namespace {
 
 constexpr int kFigurePanel = 1;
-constexpr int kHeadingBox = 1;
 
 }  // namespace
 
@@ -64,18 +62,13 @@ void PrintGiven(int row, ObliqueAngle angle) {
 }
 
 void AnnounceLaw(std::string_view law, Cell heading) {
-  wbPrepare({.row = 21, .width = 38, .height = 4});
-  wbShow();
+  OpenWiperBox({.row = 21, .width = 38, .height = 4});
   Narrate("Let's solve this problem using the");
   wbLocate(2, 1);
   wbWordWrap(Text(R"(\r)", law, R"(\z.)"));
   ContinueScreen();
 
-  const Font font{.face = Typeface::Arial, .size = 14, .bold = true};
-  picCommentBoxWithNiceHeadingPrepare(
-      kHeadingBox, Text("  ", law, "  "), heading,
-      {.backColor = kPaleCyan, .style = {.font = font, .frontColor = kBlue}, .yOffset = 3});
-  picCommentBoxWithNiceHeadingShow(kHeadingBox);
+  ShowHeading(heading, law, kPaleCyan, kBlue);
 }
 
 void AnnounceSubstitution(std::string_view law) {

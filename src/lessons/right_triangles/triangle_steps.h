@@ -8,8 +8,6 @@
 // The figures and steps that the lessons of this unit share.
 namespace trig {
 
-inline constexpr std::string_view kOnToTriangleExamples = "Now let's look at some examples.";
-
 void ShowTriangleChoices(const Choices& choices);
 
 // From the ends of its hypotenuse; the right angle lies below the second.

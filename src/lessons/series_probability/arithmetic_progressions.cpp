@@ -76,7 +76,7 @@ void WriteFormulaForEachTerm() {
       "Since it is an arithmetic progression, we can use the formula shown above to find the next "
       "group of terms.");
   MarkupAt({19.5, 12}, R"(\c)" + TermFormula('n') + R"(\z)");
-  qvDrawBox({19.3, 10}, {20.2, 30}, kCyan, 3);
+  DrawFrame({19.3, 10}, {20.2, 30});
   ContinueScreen();
   for (const int n : kWantedTerms) MarkupAt({RowOf(n), 20}, TermFormula('n'));
   ContinueScreen();

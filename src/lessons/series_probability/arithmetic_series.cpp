@@ -34,7 +34,7 @@ void GiveSumFormula() {
       "term a`1` and nth term a`n` is:");
   SkipLines(3);
   WordWraps("            S`n` = ");
-  qvPrintFraction("n", "2", {.gap = 0.2});
+  qvPrintFraction("n", "2", kCompactFraction);
   WordWrap(" (a`1` + a`n`)");
   ContinueScreen();
   SetExtraLineSpacing(0);

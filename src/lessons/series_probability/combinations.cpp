@@ -26,7 +26,7 @@ void IntroduceFormula() {
   SkipLines(1.5);
   SetColor(kCyan);
   WordWraps(Text(Spaces(10), kFormulaHead));
-  qvPrintFraction("n!", "(n-r)!r!", {.gap = 0.2});
+  qvPrintFraction("n!", "(n-r)!r!", kCompactFraction);
   SetColor(kWhite);
   ContinueScreen();
 
@@ -67,8 +67,7 @@ constexpr int kWorkRow = 16;
 int ExpansionWidth(int n) { return Len(ProductText(1, n)); }
 
 void ShowFormula() {
-  wbPrepare({.row = 20, .width = 38, .height = 5.1});
-  wbShow();
+  OpenWiperBox({.row = 20, .width = 38, .height = 5.1});
   Narrate("We can solve this problem using the general formula for combinations, shown above.");
   Locate(kBarRow, 1);
   WordWraps(Text(Spaces(8), kFormulaHead));
@@ -200,7 +199,7 @@ void BoxAnswer(int n, int r) {
   const int equalsCol = kFractionCol + ExpansionWidth(r) + 1;
   PrintAt({kBarRow, equalsCol}, "=");
   PrintAt({kBarRow, equalsCol + 3}, answer);
-  qvDrawBox({kBarRow - 0.4, equalsCol + 2}, {kBarRow + 0.5, equalsCol + 3 + Len(answer)}, kCyan, 3);
+  DrawFrame({kBarRow - 0.4, equalsCol + 2}, {kBarRow + 0.5, equalsCol + 3 + Len(answer)});
   ContinueScreen();
   Explain("The number of different combinations of toppings possible is " + answer + ".");
 }

@@ -25,12 +25,10 @@ CombinationProblem GenerateCombinationProblem(Random& random) {
 Choices BuildCombinationChoices(const CombinationProblem& problem, Random& random) {
   Choices choices{ChoiceKind::FourBoxes,
                   {NumToStr(CombinationCount(problem.offered, problem.selected))}};
-  while (std::ssize(choices.answers) < choices.BoxCount()) {
+  AddDistractors(choices, choices.BoxCount(), [&] {
     const int n = DrawOffered(random);
-    const int r = random.Rand(2, 6);
-    choices.answers.emplace_back(NumToStr(CombinationCount(n, r)));
-    if (HasDuplicateAnswers(choices.answers)) choices.answers.pop_back();
-  }
+    return NumToStr(CombinationCount(n, random.Rand(2, 6)));
+  });
   ShuffleChoices(choices, random);
   return choices;
 }

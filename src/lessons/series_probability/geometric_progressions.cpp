@@ -76,7 +76,7 @@ void WriteFormulaForEachTerm() {
       "Since it is a geometric progression, we can use the formula shown above to find the next "
       "group of terms.");
   MarkupAt({19.5, 15}, Text(R"(\c)", kTermFormula, R"(\z)"));
-  qvDrawBox({19.3, 13}, {20.2, 27}, kCyan, 3);
+  DrawFrame({19.3, 13}, {20.2, 27});
   ContinueScreen();
   for (const int n : kWantedTerms) MarkupAt({RowOf(n), 21}, "a`n` = a`1`r^(n-1)^");
   ContinueScreen();

@@ -31,7 +31,7 @@ void GiveSumFormula() {
       "term a and common ratio r is:");
   SkipLines(2);
   WordWraps("            S`n` = ");
-  qvPrintFraction("a(1 - r^n^)", "1 - r", {.gap = 0.2});
+  qvPrintFraction("a(1 - r^n^)", "1 - r", kCompactFraction);
   ContinueScreen();
   SetExtraLineSpacing(0);
   TeachNext("Now let's look at some examples involving geometric series.", 3);
@@ -91,7 +91,7 @@ void BoxSum(const std::string& sum) {
   const int col = std::min(33, gRightMarginCol + 1 - Len(sum));
   PrintAt({kFormulaRow, (27 + col) / 2.0}, "=");
   PrintAt({kFormulaRow, col}, sum);
-  qvDrawBox({15.6, col - 1}, {16.5, col + Len(sum)}, kCyan, 3);
+  DrawFrame({15.6, col - 1}, {16.5, col + Len(sum)});
   ContinueScreen();
 }
 

@@ -103,8 +103,7 @@ void WorkExample(const Problem& problem) {
   StateProblem(problem);
   ContinueScreen();
 
-  wbPrepare({.row = 19, .width = 39, .height = 5.7});
-  wbShow();
+  OpenWiperBox({.row = 19, .width = 39, .height = 5.7});
   CountChoicesForEachPosition(problem);
   WriteOutFactorial(problem.count);
   MultiplyOut(problem.count);

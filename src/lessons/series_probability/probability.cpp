@@ -43,8 +43,6 @@ void FlipCoin() {
   TeachNext("The probability is 1/2, since heads will result about one-half of the time.");
 }
 
-constexpr FractionStyle kCloseFraction{.gap = 0.2};
-
 void TeachInCyan(std::string_view markup) {
   SetColor(kCyan);
   WordWrap38(markup);
@@ -67,13 +65,13 @@ void FindChanceOfEvenToss() {
       "that the result is even?");
   Locate(21, 1);
   qvPrints("  P(E) = ");
-  PrintOutcomesFraction(kCloseFraction);
+  PrintOutcomesFraction(kCompactFraction);
   ContinueScreen();
 
   ReplaceRemark(18, "Of the possible outcomes, three are successful (2,4,6).");
   Locate(21, 30);
   qvPrints("= ");
-  qvPrintFraction("3", "6", kCloseFraction);
+  qvPrintFraction("3", "6", kCompactFraction);
   ContinueScreen();
 
   ReplaceRemark(
@@ -88,14 +86,12 @@ void DefineByOutcomes() {
   WordWrap38("Then the probability of the event is:");
   SkipLines(2);
   qvPrints("  P(E) = ");
-  PrintOutcomesFraction(kCloseFraction);
+  PrintOutcomesFraction(kCompactFraction);
   qvPrints(" = ");
-  qvPrintFraction("s", "n", kCloseFraction);
+  qvPrintFraction("s", "n", kCompactFraction);
   ContinueScreen();
   FindChanceOfEvenToss();
 }
-
-void LeadToExamples() { TeachAt(3, "Now let's look at some examples."); }
 
 // Problems
 
@@ -126,19 +122,14 @@ void PoseProblem(const Problem& problem, const Choices& choices) {
                           .height = 80,
                           .gap = 20});
   picAnswerChoicesLayout(choices, {.size = 16, .at = Cell{2, 4.4}});
-  for (int box = 1; box <= choices.AnswerBoxCount(); ++box) {
-    const Answer& answer = choices.InBox(box);
-    picAnswerLocate(box, 2, 5);
-    picAnswerqvPrintFraction(box, answer.text, answer.denominator, {.gap = 0.25});
-  }
+  picAnswerPrintChoices(choices, {2, 5}, {.gap = 0.25});
 }
 
 // The worked example
 
 // The lower copy of the formula is the one that is filled in.
 void ShowFormulaTwice() {
-  wbPrepare({.row = 19.8, .width = 38, .height = 5.4});
-  wbShow();
+  OpenWiperBox({.row = 19.8, .width = 38, .height = 5.4});
   Narrate("Let's use the formula shown above to calculate the probability.");
   Locate(10, 1);
   qvPrints("Probability = ");

@@ -46,10 +46,7 @@ CardProblem GenerateCardProblem(Random& random) {
 Choices BuildCardChoices(const CardProblem& problem, Random& random) {
   const Answer right = problem.Probability();
   Choices choices{ChoiceKind::FourAndNoneOfTheAbove, {right}};
-  while (std::ssize(choices.answers) < choices.BoxCount()) {
-    choices.answers.push_back(DrawAnyAnswer(random));
-    if (HasDuplicateAnswers(choices.answers)) choices.answers.pop_back();
-  }
+  AddDistractors(choices, choices.BoxCount(), [&] { return DrawAnyAnswer(random); });
   // The spare replaces only the numerator of the right answer.
   choices.answers.back().denominator = right.denominator;
   MaybeWithdrawRightAnswer(choices, random);

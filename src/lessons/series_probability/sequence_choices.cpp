@@ -20,10 +20,7 @@ double* FindRepeatedMistake(SeriesValues& values) {
 Choices BuildProgressionChoices(const std::string& right,
                                 const std::function<std::string()>& drawWrong, Random& random) {
   Choices choices{ChoiceKind::FourAndNoneOfTheAbove, {right}};
-  while (std::ssize(choices.answers) < choices.AnswerBoxCount()) {
-    choices.answers.emplace_back(drawWrong());
-    if (HasDuplicateAnswers(choices.answers)) choices.answers.pop_back();
-  }
+  AddDistractors(choices, choices.AnswerBoxCount(), drawWrong);
   ShuffleChoices(choices, random);
   return choices;
 }

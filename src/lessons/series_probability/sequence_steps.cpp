@@ -71,8 +71,7 @@ void StateProgression(std::string_view question, const GivenTerms& given) {
 }
 
 void ExamineSequence(std::string_view commentary, const GivenTerms& given) {
-  wbPrepare({.row = 21.5, .width = 38, .height = 3.6});
-  wbShow();
+  OpenWiperBox({.row = 21.5, .width = 38, .height = 3.6});
   Explain(commentary);
   PrintAt({kSequenceRow, kSequenceCol}, given.Line());
   ContinueScreen();
@@ -111,8 +110,7 @@ void AddUpTerms(std::string_view sum) {
 std::string WiperSubscript(char c) { return Text('^', static_cast<char>(c + 128), '^'); }
 
 void AnnounceSumFormula(std::string_view series) {
-  wbPrepare({.row = 20, .width = 39, .height = 4.7});
-  wbShow();
+  OpenWiperBox({.row = 20, .width = 39, .height = 4.7});
   Explain(
       Text("In order to solve this problem, let's use the formula for the sum of ", series, "."));
 }

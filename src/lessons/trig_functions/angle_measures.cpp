@@ -80,23 +80,11 @@ void StateProblem(const Problem& problem) {
   ShowDefinitions();
 }
 
-void PrintChoices(const Choices& choices) {
-  for (int box = 1; box <= choices.AnswerBoxCount(); ++box) {
-    const auto& [numerator, denominator] = choices.InBox(box);
-    picAnswerLocate(box, 2, 5);
-    if (denominator.empty()) {
-      picAnswerqvPrintRadicalExpression(box, numerator);
-    } else {
-      picAnswerqvPrintRadicalFraction(box, numerator, denominator, kSnug);
-    }
-  }
-}
-
 void PoseProblem(const Problem& problem, const Choices& choices) {
   StateProblem(problem);
   picAnswerSingleBoxLayout(choices, {.at = {11.8, 1}, .width = 9, .height = 75},
                            {.at = {15.6, 13.5}, .width = 15, .height = 50});
-  PrintChoices(choices);
+  picAnswerPrintChoices(choices, {2, 5}, kSnug);
 }
 
 // Worked examples
@@ -193,8 +181,7 @@ void WorkExample(const Problem& problem) {
   StateProblem(problem);
   ContinueScreen();
 
-  wbPrepare({.row = 15.3, .width = 38, .height = 3.2, .backColor = kLightYellow});
-  wbShow();
+  OpenWiperBox({.row = 15.3, .width = 38, .height = 3.2, .backColor = kLightYellow});
   const QuotientFunction& function = problem.function;
   const FractionPlace place(problem.angle);
   PrintDefinition(function);

@@ -2,46 +2,20 @@
 
 #include <algorithm>
 
-#include "base/numbers.h"
-#include "base/text.h"
+#include "base/exact_value.h"
 
 namespace trig {
 namespace {
 
 using Term = QuotientFunction::Term;
 
-// Every value in this lesson is a fraction, or a fraction of the square root of 3.
-struct Exact {
-  Fraction factor;
-  bool timesRoot3 = false;
-};
-
-Exact Sine(int angle) { return {{angle % 360 < 180 ? 1 : -1, 2}, angle % 60 == 0}; }
-
-Exact TermAt(Term term, int angle) {
+ExactValue TermAt(Term term, int angle) {
   if (term == Term::One) return {{1, 1}};
-  return Sine(term == Term::Sine ? angle : angle + 90);
+  return ExactValueOf(term == Term::Sine ? SineOrCosine::Sine : SineOrCosine::Cosine, angle);
 }
 
-Exact FunctionAt(const QuotientFunction& function, int angle) {
-  const Exact top = TermAt(function.numerator, angle);
-  const Exact bottom = TermAt(function.denominator, angle);
-  const int rationaliser = bottom.timesRoot3 && !top.timesRoot3 ? 3 : 1;
-  return {ReduceFraction(top.factor.numerator * bottom.factor.denominator,
-                         top.factor.denominator * bottom.factor.numerator * rationaliser),
-          top.timesRoot3 != bottom.timesRoot3};
-}
-
-Exact Negated(Exact value) {
-  value.factor.numerator = -value.factor.numerator;
-  return value;
-}
-
-Answer Written(const Exact& value) {
-  const auto [numerator, denominator] = value.factor;
-  std::string text = NumToStr(numerator);
-  if (value.timesRoot3) text = (numerator == 1 ? "" : numerator == -1 ? "-" : text) + "`3`";
-  return {text, denominator == 1 ? "" : NumToStr(denominator)};
+ExactValue FunctionAt(const QuotientFunction& function, int angle) {
+  return TermAt(function.numerator, angle) / TermAt(function.denominator, angle);
 }
 
 int DrawAngle(Random& random) {
@@ -54,9 +28,9 @@ int DrawAngle(Random& random) {
 
 }  // namespace
 
-Answer AngleMeasureProblem::ValueOf(Term term) const { return Written(TermAt(term, angle)); }
+Answer AngleMeasureProblem::ValueOf(Term term) const { return TermAt(term, angle).Written(); }
 
-Answer AngleMeasureProblem::Value() const { return Written(FunctionAt(function, angle)); }
+Answer AngleMeasureProblem::Value() const { return FunctionAt(function, angle).Written(); }
 
 AngleMeasureProblem GenerateAngleMeasureProblem(Random& random) {
   return {.function = kQuotientFunctions[random.Below(kQuotientFunctions.size())],
@@ -66,10 +40,10 @@ AngleMeasureProblem GenerateAngleMeasureProblem(Random& random) {
 Choices BuildAngleMeasureChoices(const AngleMeasureProblem& problem, Random& random) {
   Choices choices{.kind = ChoiceKind::FourAndNoneOfTheAbove};
   for (const QuotientFunction& function : kQuotientFunctions) {
-    choices.answers.push_back(Written(FunctionAt(function, problem.angle)));
+    choices.answers.push_back(FunctionAt(function, problem.angle).Written());
     if (function == problem.function) std::swap(choices.answers.front(), choices.answers.back());
   }
-  choices.answers.push_back(Written(Negated(FunctionAt(problem.function, problem.angle))));
+  choices.answers.push_back((-FunctionAt(problem.function, problem.angle)).Written());
   MaybeWithdrawRightAnswer(choices, random);
   ShuffleChoices(choices, random);
   return choices;

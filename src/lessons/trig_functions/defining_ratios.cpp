@@ -2,28 +2,20 @@
 
 #include "lessons/frame/script.h"
 #include "lessons/trig_functions/defining_ratios_problem.h"
-#include "panels/comment_boxes.h"
 #include "panels/graph_panels.h"
 
 namespace trig {
 namespace {
 
 using Problem = RatioProblem;
-using Side = RatioDefinition::Side;
-
-constexpr FractionStyle kSnug{.gap = 0.2};
-
-std::string Word(Side side) {
-  if (side == Side::Hypotenuse) return "hypotenuse";
-  return side == Side::Opposite ? "opposite" : "adjacent";
-}
+using Side = SideRole;
 
 void PrintInWords(const RatioDefinition& definition) {
-  qvPrintFraction(Word(definition.numerator), Word(definition.denominator), kSnug);
+  qvPrintFraction(Word(definition.numerator), Word(definition.denominator), kCompactFraction);
 }
 
 void PrintInLetters(const RatioOfAngle& ratio) {
-  qvPrintFraction(ratio.Numerator(), ratio.Denominator(), kSnug);
+  qvPrintFraction(ratio.Numerator(), ratio.Denominator(), kCompactFraction);
 }
 
 // The figure
@@ -72,12 +64,7 @@ void NameTheSixRatios() {
   WordWrap38(
       "The table below shows the names of the six trigonometric ratios and their common "
       "abbreviations.");
-  picCommentBoxWithNiceHeadingPrepare(
-      1, "  TRIGONOMETRIC RATIOS  ", {10.5, 11},
-      {.backColor = kPaleCyan,
-       .style = {.font = {.face = Typeface::Arial, .size = 14, .bold = true}, .frontColor = kBlue},
-       .yOffset = 5});
-  picCommentBoxWithNiceHeadingShow(1);
+  ShowHeading({10.5, 11}, "TRIGONOMETRIC RATIOS", kPaleCyan, kBlue);
   Locate(12, 1);
   for (const char* line : {"sine        (sin)", "cosine      (cos)", "tangent     (tan)",
                            "cosecant    (csc)", "secant      (sec)", "cotangent   (cot)"}) {
@@ -89,8 +76,7 @@ void NameTheSixRatios() {
 }
 
 void OpenCommentary(std::string_view markup) {
-  wbPrepare({.row = 20, .width = 38, .height = 5});
-  wbShow();
+  OpenWiperBox({.row = 20, .width = 38, .height = 5});
   Narrate(markup);
 }
 
@@ -139,7 +125,7 @@ void CalculateThreeRatios(char angle, float col, float frameLeft, float frameRig
 
     PrintTightEquals();
     PrintInLetters(ratio);
-    if (i == kCount - 1) qvDrawBox({8.2, frameLeft}, {18.4, frameRight}, kCyan, 3);
+    if (i == kCount - 1) DrawFrame({8.2, frameLeft}, {18.4, frameRight});
     ContinueScreen();
   }
 }
@@ -217,7 +203,7 @@ void FindValue(const RatioOfAngle& ratio) {
   wbLocate(4.2, 10);
   wbSetColor(kRed);
   wbWordWraps(Text(definition.name, " = "));
-  wbqvPrintFraction(Word(definition.numerator), Word(definition.denominator), kSnug);
+  wbqvPrintFraction(Word(definition.numerator), Word(definition.denominator), kCompactFraction);
   wbSetColor(kBlack);
   ContinueScreen();
 
@@ -232,7 +218,7 @@ void FindValue(const RatioOfAngle& ratio) {
   ContinueScreen();
 
   Narrate("This is our final answer.");
-  qvDrawBox({15.1, 9.2}, {17.2, SaveCursor().col}, kCyan, 3);
+  DrawFrame({15.1, 9.2}, {17.2, SaveCursor().col});
   ContinueScreen();
 }
 
@@ -266,7 +252,7 @@ void FindBothNames(const RatioOfAngle& ratio) {
   ContinueScreen();
 
   Narrate("These are the two possible answers.");
-  qvDrawBox({13, 19}, {15.3, 39}, kCyan, 3);
+  DrawFrame({13, 19}, {15.3, 39});
   ContinueScreen();
 }
 
@@ -274,8 +260,7 @@ void WorkExample(const Problem& problem) {
   StateRatioProblem(problem);
   ContinueScreen();
 
-  wbPrepare({.row = 19, .width = 39, .height = 6});
-  wbShow();
+  OpenWiperBox({.row = 19, .width = 39, .height = 6});
   problem.wanted == Problem::Wanted::Value ? FindValue(problem.ratio)
                                            : FindBothNames(problem.ratio);
 }

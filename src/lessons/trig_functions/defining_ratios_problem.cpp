@@ -31,9 +31,9 @@ std::vector<Candidate> Candidates(RatioProblem::Wanted wanted) {
 
 }  // namespace
 
-std::string RatioOfAngle::Letter(RatioDefinition::Side side) const {
-  if (side == RatioDefinition::Side::Hypotenuse) return "c";
-  return (side == RatioDefinition::Side::Opposite) == (angle == 'A') ? "a" : "b";
+std::string RatioOfAngle::Letter(SideRole side) const {
+  if (side == SideRole::Hypotenuse) return "c";
+  return (side == SideRole::Opposite) == (angle == 'A') ? "a" : "b";
 }
 
 std::string RatioOfAngle::Name() const { return Text(definition.abbreviation, " ", angle); }

@@ -57,11 +57,6 @@ void LabelAngle() {
   PrintAt({6.5, 18.5}, "C");
 }
 
-void Callout(Cell at, std::string_view word) {
-  Locate(at.row, at.col);
-  WordWrap(Text(R"(\c)", word, R"(\z)"));
-}
-
 void SidesAndVertex() {
   Locate(3, 1);
   WordWrap38("Now that we know about rays, we can learn about angles.");
@@ -78,15 +73,15 @@ void SidesAndVertex() {
   Locate(15, 1);
   WordWrap38(R"(The two rays which make up the angle are called the \cSIDES\z of the angle.)");
   DrawLineArrowUp({3.3, 24}, 1.7, 2, kCyan);
-  Callout({4.5, 25}, "SIDE");
+  MarkupAt({4.5, 25}, R"(\cSIDE\z)");
   DrawLineArrowLeft({7.5, 22.7}, 2.3, 2, kCyan);
-  Callout({7.5, 26}, "SIDE");
+  MarkupAt({7.5, 26}, R"(\cSIDE\z)");
   ContinueScreen();
 
   Locate(18, 1);
   WordWrap38(R"(The point where the rays meet, point A, is called the \cVERTEX\z.)");
   DrawLineArrowRight({3.1, 12.5}, 2.3, 2, kCyan);
-  Callout({3, 4.5}, "VERTEX");
+  MarkupAt({3, 4.5}, R"(\cVERTEX\z)");
   ContinueScreen();
 }
 

@@ -91,7 +91,7 @@ void RadiansInARevolution() {
 void ShowFraction(double rowsDown, std::string_view numerator, std::string_view denominator) {
   SkipLines(rowsDown);
   qvPrints(Spaces(14));
-  qvPrintFraction(numerator, denominator, {.gap = 0.2});
+  qvPrintFraction(numerator, denominator, kCompactFraction);
   ContinueScreen();
 }
 
@@ -147,25 +147,13 @@ void StateConversionProblem(const Problem& problem) {
   }
 }
 
-void PrintRadianChoices(const Choices& choices) {
-  for (int box = 1; box <= choices.BoxCount(); ++box) {
-    const auto& [numerator, denominator] = choices.InBox(box);
-    picAnswerLocate(box, 2.2, 5.5);
-    if (denominator.empty()) {
-      picAnswerqvPrint(box, numerator);
-    } else {
-      picAnswerqvPrintFraction(box, numerator, denominator, {.minWidth = 2});
-    }
-  }
-}
-
 void PoseProblem(const Problem& problem, const Choices& choices) {
   StateConversionProblem(problem);
   if (problem.wanted == Problem::Wanted::Radians) {
     picAnswerSetParameters(
         {.firstRow = 14, .col1 = 3, .col2 = 23, .width = 12, .height = 90, .gap = 20});
     picAnswerChoicesLayout(choices);
-    PrintRadianChoices(choices);
+    picAnswerPrintChoices(choices, {2.2, 5.5}, {.minWidth = 2});
   } else {
     picAnswerSetParameters(
         {.firstRow = 14, .col1 = 1, .col2 = 21, .width = 16, .height = 50, .gap = 27});
@@ -184,6 +172,7 @@ void MultiplyByOne(Cell at, const std::string& numerator, const std::string& den
 
   Narrate("Let's replace ~1~ with the fraction");
   wbLocate(2, 1);
+  // Printing pi brings the default colour back, so the red is asked for again after it.
   const std::string fraction = Text("~", numerator, "/", denominator, "~");
   const size_t afterPi = fraction.find(ToChar(Sign::Pi)) + 1;
   wbWordWrap(Text(R"(\r)", fraction.substr(0, afterPi), R"(\r)", fraction.substr(afterPi),
@@ -222,7 +211,7 @@ void RewriteProduct(int row, int width, int col, const Answer& fraction, std::st
 
 void BoxAnswer(Cell first, Cell last) {
   Narrate("This is our final answer.");
-  qvDrawBox(first, last, kCyan, 3);
+  DrawFrame(first, last);
   ContinueScreen();
 }
 
@@ -297,8 +286,7 @@ void WorkExample(const Problem& problem) {
   StateConversionProblem(problem);
   ContinueScreen();
 
-  wbPrepare({.row = 20, .width = 38, .height = 5});
-  wbShow();
+  OpenWiperBox({.row = 20, .width = 38, .height = 5});
   Explain("Let's bring the expression down so we can work with it.");
   problem.wanted == Problem::Wanted::Radians ? ConvertToRadians(problem)
                                              : ConvertToDegrees(problem);

@@ -40,10 +40,4 @@ Choices BuildConversionChoices(const ConversionProblem& problem, Random& random)
   return choices;
 }
 
-Answer PiTerm(Fraction multiple) {
-  const auto [numerator, denominator] = ReduceFraction(multiple.numerator, multiple.denominator);
-  const auto unlessOne = [](std::int64_t n) { return n == 1 ? "" : NumToStr(n); };
-  return {Text(unlessOne(numerator), Sign::Pi), unlessOne(denominator)};
-}
-
 }  // namespace trig

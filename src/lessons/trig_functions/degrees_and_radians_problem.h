@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/choices.h"
-#include "base/numbers.h"
+#include "base/exact_value.h"
 #include "base/random.h"
 
 namespace trig {
@@ -17,8 +17,5 @@ struct ConversionProblem {
 
 ConversionProblem GenerateConversionProblem(Random& random);
 Choices BuildConversionChoices(const ConversionProblem& problem, Random& random);
-
-// That multiple of pi in lowest terms, as it is written: π over 3, 3π over 4, 3π.
-Answer PiTerm(Fraction multiple);
 
 }  // namespace trig

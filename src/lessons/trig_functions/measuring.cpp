@@ -34,7 +34,7 @@ void StateTheRelationship() {
   TeachAt(3, "Here is an important relationship involving the sine and cosine:");
   PrintAt({6, 12}, Text("For any angle ", Sign::Theta, ":"));
   MarkupAt({8, 12}, R"(sin^2^\129\ + cos^2^\129\ = 1)");
-  qvDrawBox({5.6, 11}, {8.9, 29}, kCyan, 3);
+  DrawFrame({5.6, 11}, {8.9, 29});
   ContinueScreen();
 }
 
@@ -123,8 +123,7 @@ void DropTheBrackets(std::string_view function, int col) {
 
 void ProveThePythagoreanIdentity() {
   StateTheRelationship();
-  wbPrepare({.row = 21, .width = 38, .height = 4, .backColor = kPaleCyan});
-  wbShow();
+  OpenWiperBox({.row = 21, .width = 38, .height = 4, .backColor = kPaleCyan});
   Explain("Let's prove this relationship.");
 
   StartFromPythagoras();
@@ -229,8 +228,6 @@ void FromRatioToAngle() {
   TeachNext("We can also find the measure of an angle if we know its cosine or tangent.");
 }
 
-void AnnounceExamples() { TeachAt(3, "Now let's look at some examples."); }
-
 // Problems
 
 bool WantsBase(const Problem& problem) { return problem.wanted == Problem::Wanted::Base; }
@@ -281,7 +278,7 @@ void SolveHalfTheTriangle(const Problem& problem) {
   const std::string answer =
       Text("x = ", problem.Length(problem.wanted), " ", problem.unit.abbreviation);
   PrintAt({21, 17}, answer);
-  qvDrawBox({20.6, 16.5}, {21.8, 17 + Len(answer)}, kCyan, 3);
+  DrawFrame({20.6, 16.5}, {21.8, 17 + Len(answer)});
   ContinueScreen();
 }
 
@@ -304,7 +301,7 @@ void WorkExample(const Problem& problem) {
 void MeasuringWithTrigonometryLesson() {
   RunLesson<Problem>({.title = "Measuring With Trigonometry",
                       .concepts = {ListTheAims, ProveThePythagoreanIdentity, RatiosOfCommonAngles,
-                                   FromRatioToAngle, AnnounceExamples},
+                                   FromRatioToAngle, LeadToExamples},
                       .generate = GenerateIsoscelesProblem,
                       .buildChoices = BuildIsoscelesChoices,
                       .poseProblem = PoseProblem,

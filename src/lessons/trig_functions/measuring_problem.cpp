@@ -18,7 +18,7 @@ constexpr IsoscelesProblem::Unit kUnits[] = {{"feet", "ft"}, {"meters", "m"}, {"
 double IsoscelesProblem::Length(Wanted part) const {
   const double half = Radians(vertexAngle) / 2;
   const double length = equalSide * (part == Base ? 2 * std::sin(half) : std::cos(half));
-  return RoundToInteger(1000 * length) / 1000;
+  return RoundToDecimals(length, 3);
 }
 
 IsoscelesProblem GenerateIsoscelesProblem(Random& random) {

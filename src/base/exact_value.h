@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "base/choices.h"
 #include "base/numbers.h"
 
-// The sines and cosines of the multiples of 30 and 45 degrees, and their products.
+// The sines and cosines of the multiples of 30 and 45 degrees, their products and quotients.
 namespace trig {
 
 // A fraction in lowest terms, times the square root of 1, 2, 3 or 6.
@@ -16,6 +17,8 @@ struct ExactValue {
   bool IsNegative() const { return factor.numerator < 0; }
   // Without its sign, and with the radicand in backquotes: 3, `3`.
   std::string NumeratorText() const;
+  // A whole number or a fraction, with this minus in front of a negative numerator.
+  Answer Written(char minus = '-') const;
 };
 
 constexpr ExactValue operator-(const ExactValue& value) {
@@ -23,6 +26,11 @@ constexpr ExactValue operator-(const ExactValue& value) {
 }
 
 ExactValue operator*(const ExactValue& a, const ExactValue& b);
+// Leaves no root in the denominator.
+ExactValue operator/(const ExactValue& a, const ExactValue& b);
+
+// That multiple of pi in lowest terms, as it is written: π over 3, 3π over 4, 3π.
+Answer PiTerm(Fraction multiple);
 
 enum class SineOrCosine { Sine, Cosine };
 

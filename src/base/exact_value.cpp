@@ -1,4 +1,4 @@
-#include "lessons/identities/exact_value.h"
+#include "base/exact_value.h"
 
 #include <cstdlib>
 #include <numeric>
@@ -33,12 +33,28 @@ std::string ExactValue::NumeratorText() const {
   return radicand == 1 ? whole : Text(whole == "1" ? "" : whole, "`", radicand, "`");
 }
 
+Answer ExactValue::Written(char minus) const {
+  return {(IsNegative() ? Text(minus) : "") + NumeratorText(),
+          factor.denominator == 1 ? "" : NumToStr(factor.denominator)};
+}
+
 ExactValue operator*(const ExactValue& a, const ExactValue& b) {
   const int shared = std::gcd(a.radicand, b.radicand);
   const std::int64_t numerator = a.factor.numerator * b.factor.numerator * shared;
   if (numerator == 0) return {};
   return {ReduceFraction(numerator, a.factor.denominator * b.factor.denominator),
           a.radicand * b.radicand / (shared * shared)};
+}
+
+ExactValue operator/(const ExactValue& a, const ExactValue& b) {
+  Require(b.factor.numerator != 0, "division by zero");
+  return a * ExactValue{{b.factor.denominator, b.factor.numerator * b.radicand}, b.radicand};
+}
+
+Answer PiTerm(Fraction multiple) {
+  const auto [numerator, denominator] = ReduceFraction(multiple.numerator, multiple.denominator);
+  const auto unlessOne = [](std::int64_t n) { return n == 1 ? "" : NumToStr(n); };
+  return {Text(unlessOne(numerator), Sign::Pi), unlessOne(denominator)};
 }
 
 std::string ShortName(SineOrCosine function) {
