@@ -19,8 +19,7 @@ HelpPage GettingStarted() {
         "Lesson\". A double-click on the lesson does the same."},
        {"Leaving a lesson",
         "Click \"Return to Menu\" or press Esc, and your practice results are recorded. Exit on "
-        "the lesson window's File menu ends the program at once, without recording the practice "
-        "that you are in the middle of."},
+        "the lesson window's File menu records them too, and ends the program."},
        {"What you need",
         "Keep paper, a pencil and a calculator at hand, and work each problem out before you look "
         "at the answers."}}};

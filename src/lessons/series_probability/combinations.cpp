@@ -1,7 +1,7 @@
 #include "lessons/frame/script.h"
 #include "lessons/series_probability/combinations_problem.h"
 #include "lessons/series_probability/product_text.h"
-#include "lessons/series_probability/word_problem.h"
+#include "lessons/series_probability/question_card.h"
 
 namespace trig {
 namespace {

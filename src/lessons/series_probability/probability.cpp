@@ -2,7 +2,7 @@
 
 #include "lessons/frame/script.h"
 #include "lessons/series_probability/probability_problem.h"
-#include "lessons/series_probability/word_problem.h"
+#include "lessons/series_probability/question_card.h"
 
 namespace trig {
 namespace {

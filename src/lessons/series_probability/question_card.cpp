@@ -1,4 +1,4 @@
-#include "lessons/series_probability/word_problem.h"
+#include "lessons/series_probability/question_card.h"
 
 #include "lessons/frame/script.h"
 
