@@ -80,7 +80,7 @@ class PlateButton : public QAbstractButton {
   void keyPressEvent(QKeyEvent* event) override {
     const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!isEnter) return QAbstractButton::keyPressEvent(event);
-    if (!event->isAutoRepeat()) click();
+    click();
   }
 
   // Qt would pass the focus to a neighbour, and a key meant for this button would press that one.

@@ -207,8 +207,7 @@ void LessonForm::HideScreenSquares() {
 
 void LessonForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Escape) return QMainWindow::keyPressEvent(event);
-  // An Esc that is still held after closing a dialog must not leave the lesson too.
-  if (onDismiss && !event->isAutoRepeat()) onDismiss();
+  if (onDismiss) onDismiss();
 }
 
 void LessonForm::closeEvent(QCloseEvent* event) {

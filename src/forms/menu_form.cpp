@@ -154,7 +154,6 @@ void MenuForm::ShowProgressCodes(const std::string& ofUnits, const std::string& 
 
 // Esc does nothing: it leaves a lesson, and one press too many must not end the program.
 void MenuForm::keyPressEvent(QKeyEvent* event) {
-  if (event->isAutoRepeat()) return;
   if (event->key() == kDeveloperKey) command_ = MenuCommand::DeveloperDocumentation;
   if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return;
   if (auto* button = qobject_cast<QPushButton*>(focusWidget())) return button->click();

@@ -1,10 +1,8 @@
 #include "forms/result_dialogs.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,7 +12,6 @@
 #include <utility>
 
 #include "base/fatal.h"
-#include "base/scoped_value.h"
 #include "base/text.h"
 #include "forms/lesson_form.h"
 #include "forms/pictures.h"
@@ -52,36 +49,6 @@ QFrame* WhitePanel() {
   panel->setAutoFillBackground(true);
   return panel;
 }
-
-// While one exists, a key that chooses acts when it is let go, and only if it never repeated. So a
-// key still held from the screen before cannot choose for the student. Dropping repeats would not
-// be enough: the first repeat to reach a new window can pass for a fresh press.
-class HeldKeyGuard : public QObject {
- public:
-  HeldKeyGuard() { qApp->installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* receiver, QEvent* event) override {
-    const bool isPress = event->type() == QEvent::KeyPress;
-    if (!isPress && event->type() != QEvent::KeyRelease) return false;
-    if (event == delayedPress_ || !receiver->isWidgetType()) return false;
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    constexpr int kChoosingKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape};
-    if (std::ranges::count(kChoosingKeys, key.key()) == 0) return false;
-
-    const bool isFresh = !key.isAutoRepeat();
-    const int wasDown = std::exchange(downKey_, isPress && isFresh ? key.key() : 0);
-    if (isPress || !isFresh || wasDown != key.key()) return true;
-    QKeyEvent press(QEvent::KeyPress, key.key(), key.modifiers(), key.text());
-    const ScopedValue<const QEvent*> delayed(delayedPress_, &press);
-    QApplication::sendEvent(receiver, &press);
-    return false;
-  }
-
- private:
-  int downKey_ = 0;
-  const QEvent* delayedPress_ = nullptr;
-};
 
 // A dialog that ends with the number of the student's choice, or with none.
 class ChoiceDialog : public QDialog {
@@ -127,7 +94,6 @@ class ChoiceDialog : public QDialog {
 
  private:
   std::optional<int> choice_;
-  HeldKeyGuard heldKeyGuard_;
 };
 
 class CorrectDialog : public ChoiceDialog {

@@ -33,6 +33,8 @@ Application::Application(int& argc, char** argv) : QApplication(WithoutDesktopTh
   QPixmapCache::setCacheLimit(0);
   // The menu and the lesson window take turns, so for a moment neither shows.
   setQuitOnLastWindowClosed(false);
+  installEventFilter(&doubleClickGuard_);
+  installEventFilter(&heldKeyGuard_);
 }
 
 }  // namespace trig

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "platform/input_guards.h"
+
 namespace trig {
 
 // The program's look is its own, whatever the desktop's theme: lessons fix their colours, and the
@@ -11,6 +13,10 @@ namespace trig {
 class Application : public QApplication {
  public:
   Application(int& argc, char** argv);
+
+ private:
+  DoubleClickGuard doubleClickGuard_;
+  HeldKeyGuard heldKeyGuard_;
 };
 
 template <typename Form>

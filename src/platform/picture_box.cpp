@@ -46,11 +46,9 @@ class PictureBox::Widget : public QWidget {
 
   void showEvent(QShowEvent*) override { pending_ = {}; }
 
-  // The second half of a double click would land on the next screen, so it is not a click.
   void mousePressEvent(QMouseEvent* event) override {
     pressed_ = event->button() == Qt::LeftButton;
   }
-  void mouseDoubleClickEvent(QMouseEvent*) override { pressed_ = false; }
   void mouseReleaseEvent(QMouseEvent* event) override {
     const bool clicked = std::exchange(pressed_, false) && rect().contains(event->pos());
     if (clicked && onClick) onClick();

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <QAbstractButton>
-#include <QKeyEvent>
 #include <QLabel>
 
 #include "base/curriculum.h"
@@ -48,20 +47,7 @@ TEST(CorrectDialog, ShowsTheVerdictAndReturnsTheChoice) {
 
 TEST(CorrectDialog, WaitsForADeliberateChoice) {
   Student student;
-  student.Then(PressEscape).Then(CloseByTitleBar);
-  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
-    student.Then([key] {
-      // The first repeat of a held key reaches a new window unmarked.
-      for (const auto& [type, isRepeat] : {std::pair(QEvent::KeyPress, false),
-                                           {QEvent::KeyRelease, true},
-                                           {QEvent::KeyPress, true},
-                                           {QEvent::KeyRelease, false}}) {
-        QKeyEvent event(type, key, {}, "", isRepeat);
-        QApplication::sendEvent(FrontWindow().focusWidget(), &event);
-      }
-    });
-  }
-  student.Sees("Correct").Then(PressEnter);
+  student.Then(PressEscape).Then(CloseByTitleBar).Sees("Correct").Then(PressEnter);
   EXPECT_EQ(frmCorrect(true), CorrectOption::DifferentProblem);
 }
 
