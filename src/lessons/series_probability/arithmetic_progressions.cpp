@@ -27,7 +27,7 @@ void DefineProgression() {
 }
 
 void GiveNthTermFormula() {
-  SetExtraLineSpacing(5);
+  SetExtraLineSpacing(kRoomForSubscripts);
   TeachAt(3,
           "The nth term of an arithmetic progression, a`n`, can be calculated if we know the first "
           "term, a`1`, and the common difference, d.");

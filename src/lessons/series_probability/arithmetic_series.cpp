@@ -27,7 +27,7 @@ void DefineSeries() {
 }
 
 void GiveSumFormula() {
-  SetExtraLineSpacing(5);
+  SetExtraLineSpacing(kRoomForSubscripts);
   Locate(3, 1);
   WordWrap38(
       "The formula for the sum (S`n`) of the first n terms of an arithmetic series with first "

@@ -24,7 +24,7 @@ void DefineSeries() {
 }
 
 void GiveSumFormula() {
-  SetExtraLineSpacing(5);
+  SetExtraLineSpacing(kRoomForSubscripts);
   Locate(3, 1);
   WordWrap38(
       "The formula for the sum (S`n`) of the first n terms of a geometric series with first "

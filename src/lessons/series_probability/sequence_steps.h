@@ -9,6 +9,9 @@
 // The steps that the lessons on progressions and series share.
 namespace trig {
 
+// Extra line spacing, in pixels. With less, each line clears the foot of a subscript above it.
+inline constexpr int kRoomForSubscripts = 6;
+
 // A copy of a block that slides about the window. Its first move leaves the source standing; from
 // then on it wipes out whatever it passes over.
 class SlidingCopy {
