@@ -6,20 +6,34 @@
 namespace trig {
 namespace {
 
-// By laying the two sides off from the origin and measuring between their ends. The tolerance
-// admits both a table's cosine and a calculator's, so a distractor that is either one fails.
+// By laying the two sides off from the origin and measuring between their ends. The angle is
+// the one whose cosine a four-place table gives.
 Solution Solve(const CosinesProblem& problem) {
   const auto [first, second, angle] = problem;
   const auto firstEnd = std::polar<double>(first.length, 0);
-  const auto secondEnd = std::polar<double>(second.length, Radians(angle.degrees));
+  const double cosine = std::round(std::cos(Radians(angle.degrees)) * 1e4) / 1e4;
+  const auto secondEnd = std::polar<double>(second.length, std::acos(cosine));
   const char third = static_cast<char>('a' + 'b' + 'c' - first.name - second.name);
   return {{Text(first.name, " = ", first.length), Text(second.name, " = ", second.length),
            Text("∠", ToUpper(Text(third)), " = ", angle.degrees, "°"), Text("Find ", third)},
-          Worth(std::abs(firstEnd - secondEnd), 0.007)};
+          Worth(std::abs(firstEnd - secondEnd), 0.0000501)};
 }
 
 INSTANTIATE_TEST_SUITE_P(LawOfCosines, LessonProof,
                          Row("Law of Cosines", GenerateCosinesProblem, BuildCosinesChoices, Solve));
+
+// A calculator's answer is up to 0.003 from the table's.
+TEST(LawOfCosines, NoWrongChoiceIsWithinAHundredthOfTheRightOne) {
+  for (int seed = 0; seed < kSeedCount; ++seed) {
+    Random random(seed);
+    const CosinesProblem problem = GenerateCosinesProblem(random);
+    const std::vector<Answer> answers = BuildCosinesChoices(problem, random).answers;
+    for (size_t wrong = 1; wrong < answers.size(); ++wrong) {
+      ASSERT_GT(std::abs(Val(answers[wrong].text) - Val(answers.front().text)), 0.01)
+          << "seed " << seed;
+    }
+  }
+}
 
 TEST(LawOfCosines, TheExampleWorksFromTheTableToTheRightChoice) {
   const int seed = SeedOf(GenerateCosinesProblem, [](const CosinesProblem& problem) {
