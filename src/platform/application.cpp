@@ -19,6 +19,8 @@ QPalette LightPalette() {
 
 int& WithoutDesktopTheme(int& argc) {
   QApplication::setDesktopSettingsAware(false);
+  // A theme named here would still be loaded, and would change what Enter does in a dialog.
+  qunsetenv("QT_QPA_PLATFORMTHEME");
   return argc;
 }
 
