@@ -38,7 +38,7 @@ void Remark(double row, std::string_view markup, const Font& font = kProseFont) 
 void TheGrid() {
   Title("The cell grid");
   Remark(4, R"(Everything is placed by row and column, in cells of 16 by 25 pixels. Row 2 is the )"
-            R"(top row and column 40 the last. \cShowGrid(GridMode::Rulers)\z numbers them.)");
+            R"(top row and column 40 the last. \cShowGrid(GridMode::Rulers)\z marks them.)");
   ShowGrid(GridMode::Rulers);
   ContinueScreen();
   NewScreen();

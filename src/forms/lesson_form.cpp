@@ -177,6 +177,7 @@ void LessonForm::Open() {
   auto* scroller = static_cast<QScrollArea*>(centralWidget());
   scroller->setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
   scroller->setVerticalScrollBarPolicy(scroller->horizontalScrollBarPolicy());
+  scroller->ensureVisible(0, 0);  // not where the last lesson was left
   if (!fits) size += QSize(1, 1) * style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   setFixedSize(size.boundedTo(room));
   CenterForm(*this);
