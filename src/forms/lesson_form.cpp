@@ -17,6 +17,7 @@
 #include "forms/widgets.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/input_guards.h"
 #include "platform/qt.h"
 
 namespace trig {
@@ -108,6 +109,7 @@ void LessonForm::AddNavigation() {
     button->setGeometry(place);
     button->hide();
   }
+  AllowQuickClicks(*cmdNavigate[Continue]);  // it has a shorter debounce of its own
 
   picScreenBox = new QWidget(page);
   picScreenBox->setGeometry(FromTwips(1650, 9000, 4500, 840));

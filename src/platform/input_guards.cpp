@@ -11,7 +11,10 @@
 namespace trig {
 namespace {
 
+constexpr char kQuickClicksProperty[] = "quickClicks";
+
 bool TakesDoubleClicks(const QWidget* widget) {
+  if (widget && widget->property(kQuickClicksProperty).toBool()) return true;
   if (!widget || !widget->parent()) return false;
   return widget->inherits("QLineEdit") || widget->inherits("QScrollBar") ||
          widget->parent()->inherits("QAbstractItemView");
@@ -54,6 +57,8 @@ bool DoubleClickGuard::Accept(const QMouseEvent& press) {
   accepted_ = click;
   return true;
 }
+
+void AllowQuickClicks(QWidget& button) { button.setProperty(kQuickClicksProperty, true); }
 
 bool HeldKeyGuard::eventFilter(QObject* receiver, QEvent* event) {
   const bool isPress = event->type() == QEvent::KeyPress;

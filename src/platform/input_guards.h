@@ -31,6 +31,9 @@ class DoubleClickGuard : public QObject {
   bool dropping_ = false;
 };
 
+// Lets every click through to a button that students press in quick succession on purpose.
+void AllowQuickClicks(QWidget& button);
+
 // Enter, Space and Esc act when they are let go, and only if they never repeated. Dropping repeats
 // would not be enough: the first repeat to reach a new window can pass for a fresh press.
 class HeldKeyGuard : public QObject {

@@ -36,9 +36,9 @@ void StartLauncher(const std::filesystem::path& programFolder) {
 
 int RunProgram(const std::filesystem::path& programFolder) {
   Course course{.lessons = CourseLessons(),
-                      .showProgramOverview = frmHelp,
-                      .showTechSupport = frmTechSupport,
-                      .showAbout = frmAbout};
+                .showProgramOverview = frmHelp,
+                .showTechSupport = frmTechSupport,
+                .showAbout = frmAbout};
   course.lessons.push_back({kDocumentationTitle, ShowDeveloperDocumentation});
   ResetAnimationSpeed();
   gTestingCounter = 0;

@@ -56,6 +56,9 @@ TEST_F(DoubleClicks, PressAButtonOnceButSteadyClickingGetsThrough) {
   EXPECT_EQ(clicks, 2);
   ClickAfter(150, button, {90, 10});
   EXPECT_EQ(clicks, 3);
+  AllowQuickClicks(button);
+  ClickAfter(150, button, {90, 10});
+  EXPECT_EQ(clicks, 4);
 }
 
 TEST_F(DoubleClicks, ReachAListOnlyWhenTheyBeginOnIt) {
