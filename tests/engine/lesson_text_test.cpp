@@ -1,5 +1,8 @@
 #include "engine/lesson_text.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "base/text.h"
 #include "support/printing.h"
 
@@ -45,6 +48,20 @@ TEST_F(LessonPrinting, PlainTextIsCutAtTheMarginAndBrokenAtReturns) {
     qvPrint("0123456789");
   };
   EXPECT_TRUE(PrintsLines(LessonText(), fromColumn35, {Spaces(34) + "012345", "6789"}));
+
+  // Half a column in, the room of 39.5 columns rounds to 40.
+  const auto fromHalfAColumn = [] {
+    Locate(2, 1.5);
+    qvPrint(std::string(40, 'x') + "yyyyy");
+  };
+  const auto cutAfter40 = [] {
+    Locate(2, 1.5);
+    qvPrints(std::string(40, 'x'));
+    Locate(3, 1);
+    qvPrints("yyyyy");
+  };
+  EXPECT_TRUE(PrintAlike(LessonText(), fromHalfAColumn, cutAfter40));
+  EXPECT_EQ(LessonText().cursor, LessonText().PixelOf(4, 1));
 }
 
 TEST_F(LessonPrinting, TextErasesTheBandOfItsCellsUnlessToldNotTo) {
@@ -66,6 +83,27 @@ TEST_F(LessonPrinting, SignsOfStraightLinesLieOnTheirPixels) {
   }
 }
 
+TEST_F(LessonPrinting, SignsOfThreePixelStrokesReachOnePixelPastTheirEnds) {
+  const std::pair<Sign, std::vector<Point>> cases[] = {
+      {Sign::GreaterOrEqual, {{1, 5}, {13, 11}, {1, 17}, {1, 21}, {13, 21}}},
+      {Sign::LessOrEqual, {{1, 11}, {13, 5}, {13, 17}, {1, 21}, {13, 21}}},
+      {Sign::SquareRoot, {{1, 10}, {4, 8}, {9, 22}, {15, 0}}},
+      {Sign::Cross, {{3, 11}, {12, 19}, {3, 19}, {12, 11}}},
+      {Sign::Parallel, {{5, 4}, {5, 24}, {10, 4}, {10, 24}}},
+      {Sign::Perpendicular, {{7, 7}, {7, 21}, {1, 21}, {13, 21}}},
+      {Sign::PlusOrMinus, {{1, 12}, {13, 12}, {7, 5}, {7, 21}, {1, 21}, {13, 21}}},
+      {Sign::Angle, {{1, 21}, {12, 5}, {12, 21}}},
+      {Sign::NotEqual, {{11, 5}, {3, 22}, {1, 11}, {13, 11}, {1, 16}, {13, 16}}}};
+  for (const auto& [sign, points] : cases) {
+    pnlLesson().Cls();
+    PrintAt(3, 2, Text(sign));
+    const auto [left, right] = std::ranges::minmax(points | std::views::transform(&Point::x));
+    const auto [top, bottom] = std::ranges::minmax(points | std::views::transform(&Point::y));
+    const Rect ink = Rect::Spanning({left - 1, top - 1}, {right + 1, bottom + 1});
+    EXPECT_EQ(InkBounds(pnlLesson()), ink.MovedBy({32, 30})) << int(sign);
+  }
+}
+
 TEST_F(LessonPrinting, PiBringsBackWhite) {
   SetColor(kCyan);
   qvColorPrint("a", kRed);
@@ -84,7 +122,9 @@ TEST_F(LessonPrinting, ExponentsAndSubscriptsTakeTheirPlacesAndOneColumnEach) {
   } cases[] = {{qvPrintExponent1, "2", 10, {81, 206}},  {qvPrintExponent1, "2", 12, {80, 198}},
                {qvPrintExponent1, "2", 14, {80, 205}},  {qvPrintExponent1, "p", 14, {83, 205}},
                {qvPrintExponent1, ".", 14, {81, 202}},  {qvPrintSubscript1, "2", 10, {81, 224}},
-               {qvPrintSubscript1, "2", 12, {80, 215}}, {qvPrintSubscript1, "p", 14, {82, 222}}};
+               {qvPrintExponent1, "2", 15, {80, 202}},  {qvPrintExponent1, ".", 10, {81, 202}},
+               {qvPrintSubscript1, "2", 12, {80, 215}}, {qvPrintSubscript1, "p", 14, {82, 222}},
+               {qvPrintSubscript1, "2", 15, {80, 220}}, {qvPrintSubscript1, ".", 14, {81, 220}}};
   for (const auto& c : cases) {
     const auto actual = [&] {
       Locate(10, 5);
