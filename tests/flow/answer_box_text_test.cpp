@@ -40,7 +40,8 @@ TEST_F(AnswerBoxText, ExponentsMoveByPixelsAndTakeAColumnEach) {
     const char* text;
     int size;
     Point at;  // of the first character, from the cursor at (32, 25)
-  } cases[] = {{"2", 10, {33, 26}}, {"25", 12, {32, 18}}, {"p.", 14, {32, 25}}, {"2", 15, {32, 22}}};
+  } cases[] = {
+      {"2", 10, {33, 26}}, {"25", 12, {32, 18}}, {"p.", 14, {32, 25}}, {"2", 15, {32, 22}}};
   for (const auto& c : cases) {
     const auto actual = [&] {
       picAnswerLocate(1, 2, 3);
@@ -85,24 +86,23 @@ TEST_F(AnswerBoxText, FractionsAndRadicalsStandOnTheirBars) {
       // A radicand's pair of backquotes counts as the one column of its sign.
       [] { picAnswerqvPrintRadicalFraction(1, "`3`", "2"); },
       [] { picAnswerqvPrintRadicalExpression(1, "2`x^2^`+1"); }};
-  const std::function<void()> pictures[] = {
-      [&] {
-        bar({32, 64}, {63, 66});
-        Draw({40, 25}, "1");
-        Draw({32, 75}, "12");
-      },
-      [&] {
-        bar({32, 64}, {63, 66});
-        signs({32, 25}, Text(Sign::SquareRoot, '3'));
-        bar({46, 22}, {63, 24});
-        Draw({40, 75}, "2");
-      },
-      [&] {
-        signs({32, 50}, Text('2', Sign::SquareRoot, 'x'));
-        Draw({80, 50}, "2", 14);
-        Draw({96, 50}, "+1");
-        bar({62, 48}, {95, 50});
-      }};
+  const std::function<void()> pictures[] = {[&] {
+                                              bar({32, 64}, {63, 66});
+                                              Draw({40, 25}, "1");
+                                              Draw({32, 75}, "12");
+                                            },
+                                            [&] {
+                                              bar({32, 64}, {63, 66});
+                                              signs({32, 25}, Text(Sign::SquareRoot, '3'));
+                                              bar({46, 22}, {63, 24});
+                                              Draw({40, 75}, "2");
+                                            },
+                                            [&] {
+                                              signs({32, 50}, Text('2', Sign::SquareRoot, 'x'));
+                                              Draw({80, 50}, "2", 14);
+                                              Draw({96, 50}, "+1");
+                                              bar({62, 48}, {95, 50});
+                                            }};
   const Point ends[] = {{64, 50}, {64, 50}, {128, 50}};
   for (int i = 0; i < 3; ++i) {
     const auto actual = [&] {

@@ -62,6 +62,49 @@ TEST_F(Panels, ACommentBoxWrapsAndShrinksToItsText) {
   EXPECT_EQ(PlaceOf(picCommentBox(1)), (Rect{48, 80, 204 + 9, 30 + 11}));
 }
 
+TEST_F(Panels, ACommentBoxDrawsItsFourSignsForItsFontSize) {
+  // Level lines as the pen draws them: from the first point up to the last, which it leaves out.
+  struct Line {
+    Point from, to;
+  };
+  const auto lines = [](std::initializer_list<int> ks, int from, int to, bool across) {
+    std::vector<Line> drawn;
+    for (const int k : ks)
+      drawn.push_back(across ? Line{{from, k}, {to, k}} : Line{{k, from}, {k, to}});
+    return drawn;
+  };
+  const auto joined = [](std::vector<std::vector<Line>> parts) {
+    std::vector<Line> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  const std::tuple<int, Sign, std::vector<Line>> cases[] = {
+      {15, Sign::RaisedMinus, lines({8, 9}, 4, 10, true)},
+      {12, Sign::RaisedMinus, lines({7, 8}, 3, 8, true)},
+      {10, Sign::RaisedMinus, lines({5, 6}, 2, 7, true)},
+      {15, Sign::Dot, lines({11, 12, 13}, 4, 7, true)},
+      {12, Sign::Dot, lines({9, 10, 11}, 3, 6, true)},
+      {10, Sign::Dot, lines({7, 8}, 3, 5, true)},
+      {15, Sign::Pi,
+       joined({lines({7, 8}, 0, 12, true), lines({2, 3, 8, 9}, 8, 17, false),
+               lines({16, 17}, 1, 5, true), lines({16, 17}, 7, 11, true)})},
+      {12, Sign::Pi, joined({lines({6, 7}, 0, 9, true), lines({2, 3, 5, 6}, 6, 14, false)})},
+      {10, Sign::Pi, joined({lines({5, 6}, 0, 9, true), lines({2, 3, 5, 6}, 6, 12, false)})}};
+  for (const auto& [size, sign, drawn] : cases) {
+    picCommentBoxPrepare2(1, {5, 1, 10, 2}, {.fontSize = size});
+    Canvas& canvas = picCommentBox(1).canvas();
+    const auto expected = [&] {
+      for (const auto& [from, to] : drawn) {
+        const Point last = to + Point{from.x == to.x ? 0 : -1, from.y == to.y ? 0 : -1};
+        canvas.FillRect(Rect::Spanning(from + Point{4, 2}, last + Point{4, 2}), kBlack);
+      }
+    };
+    EXPECT_TRUE(PrintAlike(
+        TargetText(1), [&] { picCommentBoxqvTextOut(1, Text(sign)); }, expected))
+        << int(sign) << " in size " << size;
+  }
+}
+
 TEST_F(Panels, AHeadingBoxFitsItsText) {
   const Font font{.face = Typeface::Arial, .size = 14, .bold = true};
   PrintedTexts printed;
