@@ -88,6 +88,19 @@ TEST(Pacer, ALateStepDoesNotLengthenTheRun) {
   EXPECT_NEAR(host.now - start, 0.1, 1e-9);
 }
 
+TEST(Delay, WaitsAtLeastItsShortestStepAndHoldsTheLockMeanwhile) {
+  VirtualHost host;
+  bool lockedMeanwhile = false;
+  host.onSleep = [&] { lockedMeanwhile = gDelayBusy; };
+  for (const auto& [asked, waited] : {std::pair(0.0, 0.002), {0.001, 0.002}, {0.5, 0.5}}) {
+    const double start = host.now;
+    Delay(asked);
+    EXPECT_NEAR(host.now - start, waited, 1e-9) << asked;
+  }
+  EXPECT_TRUE(lockedMeanwhile);
+  EXPECT_FALSE(gDelayBusy);
+}
+
 TEST(GetLetterChoice, AsksAgainUntilTheLetterIsInRange) {
   Student student;
   student.Sees("Enter a letter from A to D").Clicks("Cancel");
