@@ -21,7 +21,7 @@ constexpr int kLastEnd = 28;
 void DefineSeries() {
   Locate(3, 1);
   WordWrap38("In the previous lesson we learned about arithmetic progressions like the one below:");
-  AddUpTerms("4 + 7 + 10 + 13 + 16");
+  AddUpTerms("          4 + 7 + 10 + 13 + 16");
   TeachAt(12, R"(The sum of the terms in an arithmetic progression )"
               R"(is called an \cARITHMETIC SERIES\z.)");
 }
@@ -76,23 +76,26 @@ int CoveringWidth(int value) { return std::max(Len(Text(value)), 2); }
 // Writes the value on the work line, and drops a copy `width` columns wide into the formula.
 void Substitute(std::string_view caption, int value, Cell end, int width) {
   const int endCol = Int(end.col);
-  ClearWorkLine();
   SlidingCopy copy(WriteGivenValue(caption, value), kSpeed);
   copy.ToRow(11).ToEndAtCol(endCol).Spanning(endCol + 1 - width, endCol).ToRow(Int(end.row));
   ContinueScreen();
 }
 
+// The work line is still empty for the first value; each later one wipes the one before.
 void SubstituteGivenValues(const Problem& problem) {
   ExplainFirstTermSubstitution(problem.first);
   Substitute("a`1`= ", problem.first, {kFormulaRow, kFirstEnd}, 3);
   if (problem.kind == SumFromLast) {
     ExplainSubstitution("the last term a" + WiperSubscript('n'), problem.Last());
+    ClearWorkLine();
     Substitute("a`n`= ", problem.Last(), {kFormulaRow, kLastEnd}, 3);
   }
   ExplainSubstitution("the value of n", problem.count);
+  ClearWorkLine();
   Substitute("n = ", problem.count, {kFormulaRow - 1, kCountEnd}, Len(Text(problem.count)));
   if (problem.kind == LastFromSum) {
     ExplainSubstitution("the sum", problem.Sum());
+    ClearWorkLine();
     Substitute("S`n`= ", problem.Sum(), {kFormulaRow, kSumEnd}, CoveringWidth(problem.Sum()));
   }
 }

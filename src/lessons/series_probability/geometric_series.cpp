@@ -18,7 +18,7 @@ constexpr int kDenominatorRow = kFormulaRow + 1;
 void DefineSeries() {
   Locate(3, 1);
   WordWrap38("In the previous lesson we learned about geometric progressions like the one below:");
-  AddUpTerms("1 + 2 + 4 + 8 + 16");
+  AddUpTerms("          1 + 2 + 4 + 8 + 16");
   TeachAt(12,
           R"(The sum of the terms in a geometric progression is called a \cGEOMETRIC SERIES\z.)");
 }

@@ -99,11 +99,11 @@ CellBlock ConcludeConstant(char name, const std::string& value) {
 }
 
 void AddUpTerms(std::string_view sum) {
-  constexpr Cell kTerms{.row = 7, .col = 11};
-  PrintAt(kTerms, ReplaceAll(sum, "+", " "));
+  SkipLines();
+  qvPrint(ReplaceAll(sum, "+", " "));
   ContinueScreen();
   TeachNext("Now let's add together the terms in this progression.");
-  PrintAt(kTerms, sum);
+  PrintAt({7, 1}, sum);
   ContinueScreen();
 }
 

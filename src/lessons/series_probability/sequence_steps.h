@@ -9,7 +9,8 @@
 // The steps that the lessons on progressions and series share.
 namespace trig {
 
-// Extra line spacing, in pixels. With less, each line clears the foot of a subscript above it.
+// Extra line spacing, in pixels. With less, the background of each line cuts off the foot of a
+// subscript above it.
 inline constexpr int kRoomForSubscripts = 6;
 
 // A copy of a block that slides about the window. Its first move leaves the source standing; from
@@ -74,7 +75,8 @@ CellBlock ConcludeConstant(char name, const std::string& value);
 
 // Series
 
-// Shows the terms of a sum such as "1 + 2 + 4", and then puts the plus signs between them.
+// Shows the terms of a sum such as "1 + 2 + 4" after a blank line, and then puts the plus signs
+// between them. The terms must come to stand on row 7.
 void AddUpTerms(std::string_view sum);
 
 // A subscript, as the wiper box writes it.
