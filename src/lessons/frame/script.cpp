@@ -54,12 +54,12 @@ void MarkupAt(Cell at, std::string_view markup) {
 
 void DrawFrame(Cell first, Cell last) { qvDrawBox(first, last, kCyan, 3); }
 
-void ShowHeading(Cell at, std::string_view title, Color back, Color text) {
+void ShowHeading(Cell at, std::string_view title, Color back, Color text, int textDrop) {
   constexpr int kBox = 1;
   constexpr Font kFont{.face = Typeface::Arial, .size = 14, .bold = true};
   picCommentBoxWithNiceHeadingPrepare(
       kBox, Text("  ", title, "  "), at,
-      {.backColor = back, .style = {.font = kFont, .frontColor = text}, .yOffset = 3});
+      {.backColor = back, .style = {.font = kFont, .frontColor = text}, .yOffset = textDrop});
   picCommentBoxWithNiceHeadingShow(kBox);
 }
 

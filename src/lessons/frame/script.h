@@ -47,7 +47,9 @@ void MarkupAt(Cell at, std::string_view markup);
 // The cyan frame around a formula or a final answer.
 void DrawFrame(Cell first, Cell last);
 
-// A small label over a table or a formula. A screen has one at most.
-void ShowHeading(Cell at, std::string_view title, Color back = kWhite, Color text = kBlack);
+// A small label over a table or a formula. A screen has one at most. The text stands `textDrop`
+// pixels lower in its box than the box's margin alone would put it.
+void ShowHeading(Cell at, std::string_view title, Color back = kWhite, Color text = kBlack,
+                 int textDrop = 3);
 
 }  // namespace trig

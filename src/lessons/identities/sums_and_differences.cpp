@@ -36,7 +36,7 @@ void TheFourFormulas() {
   WordWrap38("In fact, there are formulas for ");
   Teach("sin (A+B), sin (A-B), cos (A+B), and cos (A-B).");
 
-  ShowHeading({7.5, 9.5}, "Sum and Difference Formulas");
+  ShowHeading({7.5, 9.5}, "Sum and Difference Formulas", kWhite, kBlack, 0);
   MarkupAt({9.5, 1}, R"( sin (A+B) = sin A\248\cos B + cos A\248\sin B)");
   MarkupAt({11.5, 1}, R"( cos (A+B) = cos A\248\cos B - sin A\248\sin B)");
   MarkupAt({14.5, 1}, R"( sin (A-B) = sin A\248\cos B - cos A\248\sin B)");
