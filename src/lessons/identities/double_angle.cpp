@@ -102,10 +102,11 @@ void RaiseValue(int bracketRow, int col, int width) {
             bracketRow + 3 - kWorkRow);
 }
 
-// Shows the value, and puts it in place of what is bracketed.
-void ReplaceWithValue(CellBlock bracket, int col, const ExactValue& value) {
+// Shows the value, and puts it in place of what is bracketed and of the columns just beyond, such
+// as a square's raised 2.
+void ReplaceWithValue(CellBlock bracket, int col, const ExactValue& value, int beyond = 0) {
   ShowValue(bracket, col, value);
-  RaiseValue(bracket.row, bracket.col, bracket.width);
+  RaiseValue(bracket.row, bracket.col, bracket.width + beyond);
   ContinueScreen();
 }
 
@@ -203,14 +204,14 @@ void EvaluateTheSquares(const Problem& problem) {
   Explain("Let's evaluate each term and then square the result.");
   ReplaceWithValue({.row = 11, .col = d + 11, .width = a + 4}, d + 13, cosine);
   ReplaceWithValue({.row = 11, .col = d + a + 21, .width = a + 4}, d + a + 23, sine);
-  ReplaceWithValue({.row = 12, .col = d + 10, .width = a + 7}, d + 15, cosine * cosine);
-  ReplaceWithValue({.row = 12, .col = d + a + 20, .width = a + 7}, d + a + 25, sine * sine);
+  ReplaceWithValue({.row = 12, .col = d + 10, .width = a + 6}, d + 15, cosine * cosine, 1);
+  ReplaceWithValue({.row = 12, .col = d + a + 20, .width = a + 6}, d + a + 25, sine * sine, 1);
 }
 
 void SubtractTheSquares(const Problem& problem) {
   const auto [a, d] = Digits(problem);
   Explain("Finally, we must simplify.");
-  ReplaceWithValue({.row = 13, .col = d + 13, .width = a + 15}, a + 22, problem.Value());
+  ReplaceWithValue({.row = 13, .col = d + 13, .width = a + 14}, a + 22, problem.Value(), 1);
   ReplaceWithNumber(5, a + 2, problem.Doubled(), a + 3);
 
   PrintAt({8, d + 8}, " ");  // over the question mark
