@@ -7,20 +7,41 @@ namespace trig {
 namespace {
 
 // By going through every selection there is: one bit for each topping.
-Solution Solve(const CombinationProblem& problem) {
+int CountSelections(int offered, int selected) {
   int selections = 0;
-  for (unsigned toppings = 0; toppings < 1u << problem.offered; ++toppings) {
-    selections += std::popcount(toppings) == problem.selected;
+  for (unsigned toppings = 0; toppings < 1u << offered; ++toppings) {
+    selections += std::popcount(toppings) == selected;
   }
+  return selections;
+}
+
+Solution Solve(const CombinationProblem& problem) {
   return {{Text("offers ", problem.offered, " different"),
            problem.dish == CombinationProblem::Dish::Pizzas ? "pizzas" : "burgers",
            Text("select ", problem.selected, " toppings")},
-          Worth(selections)};
+          Worth(CountSelections(problem.offered, problem.selected))};
 }
 
 INSTANTIATE_TEST_SUITE_P(Combinations, LessonProof,
                          Row("Combinations", GenerateCombinationProblem, BuildCombinationChoices,
                              Solve));
+
+TEST(Combinations, EveryExampleBoxesTheNumberOfSelections) {
+  for (int offered = 6; offered <= 8; ++offered) {
+    for (int selected = 2; selected <= 3; ++selected) {
+      const int seed = SeedOf(GenerateCombinationProblem, [&](const CombinationProblem& problem) {
+        return problem.offered == offered && problem.selected == selected;
+      });
+      const std::string selections = Text(CountSelections(offered, selected));
+      // The boxed value, then the sentence that gives it.
+      EXPECT_THAT(
+          AllText(WalkLesson("Combinations", Section::Example, seed)),
+          testing::HasSubstr(Text("=", selections, "\nThe number of different ",
+                                  "combinations of toppings possible is ", selections, ".")))
+          << selected << " of " << offered;
+    }
+  }
+}
 
 TEST(Combinations, TheWidestExampleEndsWithItsAnswerClearOfTheFrame) {
   const int seed = SeedOf(GenerateCombinationProblem, [](const CombinationProblem& problem) {

@@ -31,5 +31,20 @@ INSTANTIATE_TEST_SUITE_P(Permutations, LessonProof,
                          Row("Permutations", GeneratePermutationProblem, BuildPermutationChoices,
                              Solve));
 
+TEST(Permutations, TheMultiplicationEndsAtTheNumberOfArrangements) {
+  for (int count = 4; count <= 8; ++count) {
+    const int seed = SeedOf(GeneratePermutationProblem, [&](const PermutationProblem& problem) {
+      return problem.count == count;
+    });
+    const std::string arrangements = Text(CountArrangements(count));
+    // The last line of the multiplication, then the sentence under it.
+    EXPECT_THAT(
+        AllText(WalkLesson("Permutations", Section::Example, seed)),
+        testing::HasSubstr(Text("\n", arrangements, "\n\nWe have finished the multiplication.  ",
+                                "We see that there are ", arrangements, " possible ways")))
+        << count << " objects";
+  }
+}
+
 }  // namespace
 }  // namespace trig

@@ -1,4 +1,6 @@
 #include <map>
+#include <regex>
+#include <tuple>
 
 #include "lessons/lesson_proof.h"
 #include "lessons/series_probability/probability_problem.h"
@@ -59,6 +61,32 @@ Solution Solve(const CardProblem& problem) {
 
 INSTANTIATE_TEST_SUITE_P(Probability, LessonProof,
                          Row("Probability", GenerateCardProblem, BuildCardChoices, Solve));
+
+// The window prints each product that the sentence before it names, and the two make the answer.
+TEST(Probability, EveryExampleEndsAtTheRightFraction) {
+  using enum CardProblem::Kind;
+  static const std::regex kProducts(
+      R"(is, therefore, ([^\n]+)\.\n\1\n\nNow let's figure out the number of possible )"
+      R"(outcomes\.\n[\s\S]*is therefore ([^\n]+)\.\n\2\n\nThis is our final answer\.\n$)");
+  for (const int drawn : {2, 3}) {
+    for (const auto quantifier : {CardProblem::Quantifier::None, CardProblem::Quantifier::All}) {
+      for (const auto kind : {Kings, Aces, Hearts, Spades, Diamonds, Clubs}) {
+        const CardProblem wanted{drawn, quantifier, kind};
+        const int seed = SeedOf(GenerateCardProblem, [&](const CardProblem& problem) {
+          return std::tie(problem.drawn, problem.quantifier, problem.kind) ==
+                 std::tie(wanted.drawn, wanted.quantifier, wanted.kind);
+        });
+        SCOPED_TRACE(Text("seed ", seed));
+        const std::string text = AllText(WalkLesson("Probability", Section::Example, seed));
+        std::smatch products;
+        ASSERT_TRUE(std::regex_search(text, products, kProducts)) << text;
+        EXPECT_TRUE(
+            Solve(wanted).isRight(Text("(", products[1].str(), ")/(", products[2].str(), ")")))
+            << products[1] << " over " << products[2];
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace trig
