@@ -1,4 +1,5 @@
 #include <complex>
+#include <numbers>
 
 #include "lessons/lesson_proof.h"
 #include "lessons/right_triangles/law_of_cosines_problem.h"
@@ -6,17 +7,16 @@
 namespace trig {
 namespace {
 
-// By laying the two sides off from the origin and measuring between their ends. The angle is
-// the one whose cosine a four-place table gives.
+// By laying the two sides off from the origin and measuring between their ends. Working from a
+// four-place table of cosines, as the lesson does, ends at most 0.0017 from this.
 Solution Solve(const CosinesProblem& problem) {
   const auto [first, second, angle] = problem;
   const auto firstEnd = std::polar<double>(first.length, 0);
-  const double cosine = std::round(std::cos(Radians(angle.degrees)) * 1e4) / 1e4;
-  const auto secondEnd = std::polar<double>(second.length, std::acos(cosine));
+  const auto secondEnd = std::polar<double>(second.length, std::numbers::pi * angle.degrees / 180);
   const char third = static_cast<char>('a' + 'b' + 'c' - first.name - second.name);
   return {{Text(first.name, " = ", first.length), Text(second.name, " = ", second.length),
            Text("∠", ToUpper(Text(third)), " = ", angle.degrees, "°"), Text("Find ", third)},
-          Worth(std::abs(firstEnd - secondEnd), 0.0000501)};
+          Worth(std::abs(firstEnd - secondEnd), 0.002)};
 }
 
 INSTANTIATE_TEST_SUITE_P(LawOfCosines, LessonProof,

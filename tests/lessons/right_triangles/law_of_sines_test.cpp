@@ -32,16 +32,20 @@ TEST(LawOfSines, TheExampleTakesSinesOfAnglesFromTheTable) {
   EXPECT_THAT(text, testing::ContainsRegex("20° is .342.\n.*\n20.47\n.*30° is .5.\n.*\n10.24\n"));
 }
 
+// The worked result, from table sines, may miss the right choice by a hundredth.
 TEST(LawOfSines, TheWorkedResultIsNearestToTheRightChoice) {
   for (int seed = 0; seed < kSeedCount; ++seed) {
     Random random(seed);
     const SinesProblem problem = GenerateSinesProblem(random);
     const std::vector<Answer> answers = BuildSinesChoices(problem, random).answers;
-    const auto hundredthsOff = [&](const Answer& answer) {
-      return std::abs(Nearest(100 * (Val(answer.text) - problem.TableLength())));
+    const auto hundredthsOff = [&](const Answer& answer, double length) {
+      return std::abs(Nearest(100 * (Val(answer.text) - length)));
     };
     for (size_t wrong = 1; wrong < answers.size(); ++wrong) {
-      EXPECT_GT(hundredthsOff(answers[wrong]), hundredthsOff(answers.front())) << "seed " << seed;
+      EXPECT_GT(hundredthsOff(answers[wrong], problem.WantedLength()), 1) << "seed " << seed;
+      EXPECT_GT(hundredthsOff(answers[wrong], problem.TableLength()),
+                hundredthsOff(answers.front(), problem.TableLength()))
+          << "seed " << seed;
     }
   }
 }
