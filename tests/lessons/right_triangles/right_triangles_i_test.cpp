@@ -24,5 +24,47 @@ INSTANTIATE_TEST_SUITE_P(RightTrianglesI, LessonProof,
                          Row("Right Triangles I", GenerateSideRatioProblem, BuildSideRatioChoices,
                              Solve));
 
+// So that the points of all the choices line up.
+TEST(RightTrianglesI, AValueBelowOneStandsBehindABlank) {
+  const std::map<std::string_view, std::string> rightChoices = {{"sin", " .6"},   {"cos", " .8"},
+                                                                {"tan", " .75"},  {"sec", "1.25"},
+                                                                {"csc", "1.667"}, {"cot", "1.333"}};
+  for (const RatioDefinition& function : kRatioDefinitions) {
+    Random random(0);
+    const Choices choices = BuildSideRatioChoices({{'A', 6, 8, 10}, function}, random);
+    EXPECT_EQ(choices.answers.front().text, rightChoices.at(function.abbreviation));
+    for (const Answer& answer : choices.answers) {
+      EXPECT_EQ(answer.text.starts_with(' '), Val(answer.text) < 1) << Quoted(answer.text);
+    }
+  }
+}
+
+// The two lengths go round the figure, one each way, and sweep the words away.
+TEST(RightTrianglesI, TheExampleEndsOnTheLengthsAndTheirQuotient) {
+  const std::map<std::string_view, std::string> values = {{"sin", ".6"}, {"csc", "1.667"}};
+  for (const auto& [function, value] : values) {
+    SCOPED_TRACE(function);
+    const int seed = SeedOf(GenerateSideRatioProblem, [&](const SideRatioProblem& problem) {
+      return problem.triangle.ab == 10 && problem.triangle.angle == 'A' &&
+             problem.function.abbreviation == function;
+    });
+    EXPECT_THAT(AllText(WalkLesson("Right Triangles I", Section::Example, seed)),
+                testing::EndsWith(Text("\n=\n", value, "\nThis is our final answer:", function,
+                                       " A = ", value, "\n")));
+    const auto inked = [&](CellBlock cells) {
+      return ExampleLeavesInk("Right Triangles I", seed, cells);
+    };
+    EXPECT_TRUE(inked({.row = 9, .col = 16, .width = 2}) &&
+                inked({.row = 10, .col = 28, .width = 2}))
+        << "the lengths in the figure";
+    EXPECT_TRUE(inked({.row = 15, .col = 19, .width = 2})) << "the numerator";
+    EXPECT_TRUE(inked({.row = 17, .col = 19, .width = 2})) << "the denominator";
+    EXPECT_FALSE(inked({.row = 15, .col = 21, .width = 10})) << "the numerator's word";
+    EXPECT_FALSE(inked({.row = 17, .col = 21, .width = 10})) << "the denominator's word";
+    EXPECT_FALSE(inked({.row = 9, .col = 5, .width = 2, .height = 6})) << "the way on the left";
+    EXPECT_FALSE(inked({.row = 10, .col = 30, .width = 2, .height = 6})) << "the way on the right";
+  }
+}
+
 }  // namespace
 }  // namespace trig
