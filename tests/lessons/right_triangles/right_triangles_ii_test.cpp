@@ -27,5 +27,26 @@ TEST(RightTrianglesII, DistractorsKeepApartAndWithinTheHypotenuse) {
   EXPECT_EQ(answersFor({'B', 7, 24, 25}), (Answers{{"24"}, {"8"}, {"25"}, {"12"}}));
 }
 
+// The product and the letter change sides, so the line reads: letter, "=", result.
+TEST(RightTrianglesII, TheExampleEndsWithTheLetterAloneOnTheLeft) {
+  for (const auto& [angle, leg] : {std::pair{'A', 6}, std::pair{'B', 12}}) {
+    SCOPED_TRACE(leg);
+    const int seed = SeedOf(GenerateOppositeLegProblem, [&](const OppositeLegProblem& problem) {
+      return problem.triangle.angle == angle && problem.Leg() == leg && problem.triangle.ab < 15;
+    });
+    EXPECT_THAT(AllText(WalkLesson("Right Triangles II", Section::Example, seed)),
+                testing::HasSubstr(Text("\n", leg, "\n")));
+    const auto inked = [&](CellBlock cells) {
+      return ExampleLeavesInk("Right Triangles II", seed, cells);
+    };
+    EXPECT_TRUE(inked({.row = 16, .col = 14}) && inked({.row = 16, .col = 16})) << "letter, =";
+    EXPECT_TRUE(inked({.row = 16, .col = 18, .width = Len(Text(leg))})) << "the result";
+    EXPECT_FALSE(inked({.row = 16, .col = 15})) << "between the letter and =";
+    EXPECT_FALSE(inked({.row = 15, .col = 1, .width = 11, .height = 3})) << "the left side";
+    EXPECT_FALSE(inked({.row = 15, .col = 22, .width = 19, .height = 3})) << "the right side";
+    EXPECT_FALSE(inked({.row = 18, .col = 1, .width = 40})) << "the product's row";
+  }
+}
+
 }  // namespace
 }  // namespace trig
