@@ -70,7 +70,8 @@ void ExpectStated(const Walk& walk, const Solution& solution) {
   ExpectNothingGarbled(walk);
 }
 
-void WalkProblemAndExplanation(const LessonRow& lesson, int seed) {
+// The example, the problem and its explanation that one seed gives are one problem.
+void WalkProblemSections(const LessonRow& lesson, int seed) {
   SCOPED_TRACE(Text("seed ", seed));
   const PosedProblem posed = lesson.pose(seed);
   try {
@@ -79,6 +80,7 @@ void WalkProblemAndExplanation(const LessonRow& lesson, int seed) {
     EXPECT_EQ(problem.choices, ReadChoices(posed.choices));
     EXPECT_EQ(problem.right, Text(AnswerLetter(posed.choices.CorrectBox())));
     ExpectStated(WalkLesson(lesson.title, Section::Explanation, seed), posed.solution);
+    ExpectStated(WalkLesson(lesson.title, Section::Example, seed), posed.solution);
   } catch (const std::runtime_error& error) {
     ADD_FAILURE() << error.what();
   }
@@ -148,14 +150,14 @@ TEST_P(LessonProof, TeachingScreensRunToTheExamples) {
 }
 
 TEST_P(LessonProof, TheWindowShowsWhatTheSweepProved) {
-  for (const int seed : DistinctSeeds(GetParam(), 24)) WalkProblemAndExplanation(GetParam(), seed);
+  for (const int seed : DistinctSeeds(GetParam(), 24)) WalkProblemSections(GetParam(), seed);
 }
 
 // Takes minutes: run it with --gtest_also_run_disabled_tests after changing a lesson.
 TEST_P(LessonProof, DISABLED_EveryDistinctProblemIsWalked) {
   const std::vector<int> seeds = DistinctSeeds(GetParam(), kSeedCount);
   for (size_t i = 0; i < seeds.size() && !HasFailure(); ++i) {
-    WalkProblemAndExplanation(GetParam(), seeds[i]);
+    WalkProblemSections(GetParam(), seeds[i]);
   }
   std::cout << GetParam().title << ": " << seeds.size() << " distinct problems\n";
 }
