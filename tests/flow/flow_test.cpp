@@ -36,6 +36,7 @@ void TinyLesson() {
           },
       .poseProblem =
           [](const int& number, const Choices& choices) {
+            Anim({.row = 3, .col = 5}, Direction::Down, 1);
             PrintAt({5, 1}, Text("problem ", number));
             picAnswerSetParameters(
                 {.firstRow = 13, .col1 = 2, .col2 = 22, .width = 15, .height = 60, .gap = 20});
@@ -242,6 +243,20 @@ TEST_F(FlowTest, DuringAnAnimationOnlyEscIsHeardAndItEndsTheNextWait) {
     student.host.onSleep = kEscape;
     Click("2");
   });
+  EXPECT_EQ(Start(1, 2), LessonOutcome::ReturnToMenu);
+}
+
+TEST_F(FlowTest, EscWhileAProblemUnderReviewIsDrawnLeavesBeforeItsReview) {
+  student.Clicks("LESSON TEST");
+  Answers("AAAAA");
+  student.Then([this] {
+    student.host.onSleep = [this] {
+      student.host.onSleep = nullptr;
+      kEscape();
+    };
+    Click("Review Problem");
+  });
+  student.Sees("You are doing a Lesson Test. Do you want to end the test?").Clicks("Yes");
   EXPECT_EQ(Start(1, 2), LessonOutcome::ReturnToMenu);
 }
 

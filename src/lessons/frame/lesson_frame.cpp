@@ -93,6 +93,7 @@ void ExampleSection(const LessonFrame& lesson, Random& random) {
 
 void ProblemSection(const LessonFrame& lesson, Random& random) {
   const Choices choices = lesson.poseProblem(random);
+  if (gRequests.Leaving()) return;  // asked for while the problem was drawn
   if (gLesson.screenMode == ScreenMode::TestReview) {
     ReviewTestProblem();
     return TestProblemEnd();
