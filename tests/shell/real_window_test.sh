@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# Takes the real program from the login through the menu into a lesson, and out again.
-#   xvfb-run -a real_window_test.sh PATH/TO/trigcourse
+# Takes the real program from the login through the menu into a lesson, and out again, on an
+# X server of its own.
+#   real_window_test.sh PATH/TO/trigcourse
 set -euo pipefail
 
 folder=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
+
+# The server picks a free display itself and names it when it is ready, so that tests started side
+# by side never race for one.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" 2>/dev/null &
+for ((tries = 0; tries < 100; ++tries)); do
+  [[ -s "$folder/display" ]] && break
+  sleep 0.1
+done
+[[ -s "$folder/display" ]] || { echo "Xvfb did not start" >&2 && exit 1; }
+export DISPLAY=":$(head -n 1 "$folder/display")"
 mkdir "$folder/course"
 cp "$1" "$folder/course/trigcourse"
 printf '%-21s991 ' 'Ann Lee' >"$folder/course/STUDENTS.DAT"
