@@ -2,7 +2,7 @@
 
 program_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-urw-base35 fonts-liberation2 fonts-dejavu-core)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev xvfb xauth xdotool)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev xvfb xdotool)
 
 # Installs those of the named Debian packages that are missing.
 install_packages() {
