@@ -37,10 +37,12 @@ Handler Debounced(Handler handler) {
   });
 }
 
+// A test that is scored and saved has nothing left to lose.
 bool MayEndTest() {
-  return !gLesson.test || AskYesNo(Text("You are doing a ", TestName(gLesson.test->kind),
-                                        ".\r\n\r\nDo you want to end the test?"),
-                                   MessageIcon::Warning);
+  return !gLesson.test || gLesson.test->Finished() ||
+         AskYesNo(Text("You are doing a ", TestName(gLesson.test->kind),
+                       ".\r\n\r\nDo you want to end the test?"),
+                  MessageIcon::Warning);
 }
 
 void AskToReturn() {
@@ -84,11 +86,19 @@ void cmdNavigate_Click(NavigateButton button) {
 }
 
 void mnuFileRestart_Click() {
-  gRequests.restart = true;
   // The diagnostic test belongs to no lesson; it shows its problem again.
-  if (gLesson.activityType == ActivityType::Diagnostic) return;
+  if (gLesson.activityType == ActivityType::Diagnostic) {
+    gRequests.restart = true;
+    return;
+  }
+  if (!MayEndTest()) return;
+  gRequests.restart = true;
   gLesson.test.reset();
   gLesson.activityType = ActivityType::LessonConcept;
+}
+
+void mnuFileExit_Click() {
+  if (MayEndTest()) gRequests.returnToMenu = gRequests.exitProgram = true;
 }
 
 void optAnimSpeed_Click(int speed) {
@@ -130,8 +140,8 @@ void ConnectSurfaces(LessonForm& form, QObject* context) {
 void ConnectMenus(LessonForm& form, const Course& course, QObject* context) {
   const std::pair<QAction*, Handler> commands[] = {
       {form.mnuFileRestart, mnuFileRestart_Click},
-      {form.mnuFileReturn, [] { gRequests.returnToMenu = true; }},
-      {form.mnuFileExit, [] { gRequests.returnToMenu = gRequests.exitProgram = true; }},
+      {form.mnuFileReturn, AskToReturn},
+      {form.mnuFileExit, mnuFileExit_Click},
       {form.mnuHelpProgramOverview, course.showProgramOverview},
       {form.mnuHelpTechSupport, course.showTechSupport},
       {form.mnuHelpAbout, course.showAbout}};

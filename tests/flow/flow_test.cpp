@@ -174,6 +174,22 @@ TEST_F(FlowTest, ATestEndsOnlyWhenTheStudentAgreesAndThenLeavesNoRecord) {
   EXPECT_THAT(RunActivities(), IsEmpty());
 }
 
+TEST_F(FlowTest, EveryWayOutOfATestAsksFirstUntilItIsScored) {
+  const std::string question = "You are doing a Lesson Test. Do you want to end the test?";
+  student.Clicks("LESSON TEST").Then(Picks('A'));
+  for (const char* command : {"Restart Lesson", "Return to Menu", "Exit"}) {
+    student.Then([=] { ChooseMenuItem(command); }).Sees(question).Clicks("No");
+  }
+  Answers("BCDA");
+  student.Clicks("Review Problem", 1).Clicks("See Explanation");
+  student.Then([] { ChooseMenuItem("Restart Lesson"); });
+  student.Sees("Lesson Concept Screen 1 of 2").Clicks("LESSON TEST").Then(Picks('A'));
+  student.Then([] { ChooseMenuItem("Restart Lesson"); }).Sees(question).Clicks("Yes");
+  student.Sees("Lesson Concept Screen 1 of 2").Then([] { ChooseMenuItem("Exit"); });
+  EXPECT_EQ(Start(3, 1), LessonOutcome::ExitProgram);
+  EXPECT_THAT(RunActivities(), ElementsAre(Result(ResultKind::LessonTest, 3, 1, 5, 5)));
+}
+
 TEST_F(FlowTest, AUnitTestDrawsOnItsLessonsInOrder) {
   student.Clicks("2").Sees("8").Clicks("Begin Unit Test");
   student.Then([] { EXPECT_FALSE(IsShowing("LESSON TEST")); });
@@ -196,7 +212,7 @@ TEST_F(FlowTest, AUnitTestDrawsOnItsLessonsInOrder) {
 TEST_F(FlowTest, WorkAfterRestartingOutOfAUnitTestIsNotTakenForTheUnitTest) {
   student.Clicks("2").Clicks("Begin Unit Test");
   Answers("AA");
-  student.Then([] { ChooseMenuItem("Restart Lesson"); }).Clicks("LESSON TEST");
+  student.Then([] { ChooseMenuItem("Restart Lesson"); }).Clicks("Yes").Clicks("LESSON TEST");
   Answers("CDABC");
   student.Clicks("Continue").Clicks("Return to Menu");
   Start(5, 4);
@@ -206,7 +222,7 @@ TEST_F(FlowTest, WorkAfterRestartingOutOfAUnitTestIsNotTakenForTheUnitTest) {
 TEST_F(FlowTest, TheDiagnosticTestCoversTheCourseAndIsSavedOnlyWhenFinished) {
   const TempFolder folder;
   LogIn({.dataFolder = folder.path, .student = {.name = "Ann", .studentNum = 1}});
-  student.Then(Picks('A')).Then([] { ChooseMenuItem("Return to Menu"); });
+  student.Then(Picks('A')).Then([] { ChooseMenuItem("Return to Menu"); }).Clicks("Yes");
   EXPECT_EQ(Start(1, 1, kDiagnosticTestTitle), LessonOutcome::DiagnosticTestEndedEarly);
   EXPECT_EQ(folder.Read("Diag.dat"), "");
 
@@ -256,7 +272,6 @@ TEST_F(FlowTest, EscWhileAProblemUnderReviewIsDrawnLeavesBeforeItsReview) {
     };
     Click("Review Problem");
   });
-  student.Sees("You are doing a Lesson Test. Do you want to end the test?").Clicks("Yes");
   EXPECT_EQ(Start(1, 2), LessonOutcome::ReturnToMenu);
 }
 
