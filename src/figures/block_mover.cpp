@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "forms/surfaces.h"
+#include "platform/hourglass.h"
 
 namespace trig {
 

@@ -31,6 +31,5 @@ void PlaceOverLesson(PictureBox& overlay, Rect rect) {
 
 void DisableAnimSpeedFrame() { frmPR().fraAnimSpeed->setEnabled(false); }
 void EnableAnimSpeedFrame() { frmPR().fraAnimSpeed->setEnabled(true); }
-void ShowHourglass(bool shown) { frmPR().setCursor(shown ? Qt::WaitCursor : Qt::ArrowCursor); }
 
 }  // namespace trig

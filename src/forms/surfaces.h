@@ -24,6 +24,5 @@ void PlaceOverLesson(PictureBox& overlay, Rect rect);
 
 void DisableAnimSpeedFrame();
 void EnableAnimSpeedFrame();
-void ShowHourglass(bool shown);
 
 }  // namespace trig

@@ -4,6 +4,7 @@
 #include "engine/word_wrap.h"
 #include "figures/animation.h"
 #include "panels/overlay.h"
+#include "platform/hourglass.h"
 
 namespace trig {
 namespace {

@@ -4,12 +4,14 @@
 #include "base/text.h"
 #include "platform/delay.h"
 #include "platform/host.h"
+#include "platform/hourglass.h"
 
 namespace trig {
 
 std::optional<std::string> KeepTrying(double seconds, const std::function<void()>& attempt) {
   constexpr double kPause = 0.05;
   const double deadline = TheHost().Now() + seconds;
+  std::optional<Hourglass> waiting;
   for (;;) {
     try {
       attempt();
@@ -17,6 +19,7 @@ std::optional<std::string> KeepTrying(double seconds, const std::function<void()
     } catch (const FileError& error) {
       if (TheHost().Now() >= deadline) return error.what();
     }
+    if (!waiting) waiting.emplace();
     Delay(kPause);
   }
 }

@@ -8,11 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QEvent>
+
 #include <chrono>
 #include <csignal>
 #include <random>
 #include <thread>
 
+#include "forms/lesson_form.h"
 #include "harness/temp_folder.h"
 #include "harness/virtual_host.h"
 #include "platform/delay.h"
@@ -119,6 +122,26 @@ TEST_F(SharedFileTest, KilledWritersLoseNothingThatWasReportedSaved) {
   for (int i = 0; i < kWriters; ++i) EXPECT_THAT(counts[i] - reported[i], testing::AnyOf(0, 1));
 }
 
+// The student waits as for an animation: clicks are ignored, and the hourglass shows.
+bool Waiting() { return gDelayBusy && frmPR().cursor().shape() == Qt::WaitCursor; }
+
+struct PointerChanges : QObject {
+  PointerChanges() { frmPR().installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == QEvent::CursorChange;
+    return false;
+  }
+  int count = 0;
+};
+
+TEST_F(SharedFileTest, ASaveThatSucceedsAtOnceLeavesThePointerAlone) {
+  LogInAs(1);
+  const PointerChanges changes;
+  Save(1);
+  EXPECT_EQ(folder.Read("RECORDS.DAT"), kOneRecord);
+  EXPECT_EQ(changes.count, 0);
+}
+
 TEST_F(SharedFileTest, ALockOfEitherKindIsWaitedForButOnly45Seconds) {
   const std::function<int(int)> locks[] = {[](int file) { return flock(file, LOCK_EX); },
                                            [](int file) { return lockf(file, F_LOCK, 0); }};
@@ -130,19 +153,22 @@ TEST_F(SharedFileTest, ALockOfEitherKindIsWaitedForButOnly45Seconds) {
     LogInAs(1);
 
     const double start = host.now;
-    host.onSleep = [] { EXPECT_TRUE(gDelayBusy); };
+    host.onSleep = [] { EXPECT_TRUE(Waiting()); };
     EXPECT_THAT([] { Save(1); }, testing::ThrowsMessage<ProgramStopped>(testing::StrEq(kGaveUp)));
     EXPECT_NEAR(host.now - start, 45, 0.1);
     EXPECT_EQ(folder.Read("RECORDS.DAT"), "");
     EXPECT_EQ(CurrentStatus().OfLesson(1, 2), ProgressCode::None);
+    EXPECT_FALSE(Waiting());
 
     host.onSleep = [&, release = host.now + 44] {
+      EXPECT_TRUE(Waiting());
       if (host.now < release) return;
       kill(holder, SIGKILL);
       WaitFor(holder);
     };
     Save(1);
     EXPECT_EQ(folder.Read("RECORDS.DAT"), kOneRecord);
+    EXPECT_FALSE(Waiting());
   }
 }
 
