@@ -50,6 +50,23 @@ void WriteAll(int file, off_t offset, std::string_view bytes) {
   }
 }
 
+// Nothing that went into a file that can only grow at its end can be taken back. So a record goes
+// in with one write, and once it is in, it is not written again.
+void AppendAtEnd(int file, off_t offset, std::string_view record) {
+  if (StatusOf(file).st_size != offset) throw FileError("The file can only be added to at its end");
+  const ssize_t count = write(file, record.data(), record.size());
+  Check(count >= 0);
+  if (count != std::ssize(record)) throw FileLeftChanged("The record was cut short");
+  if (fdatasync(file) != 0) throw FileLeftChanged(std::strerror(errno));
+}
+
+// The file system refuses to open such a file for writing anywhere but at its end.
+int OpenToWrite(const std::filesystem::path& path) {
+  const int file = open(path.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0666);
+  if (file >= 0 || errno != EPERM) return file;
+  return open(path.c_str(), O_RDWR | O_APPEND | kOpenFlags);
+}
+
 bool IsOnSmbShare(int file) {
   constexpr std::uint32_t kCifs = 0xFF534D42, kSmb2 = 0xFE534D42;
   struct statfs fileSystem {};
@@ -92,15 +109,22 @@ bool MayWrite(const std::filesystem::path& path) {
   return errno == ENOENT && access(FolderOf(path).c_str(), W_OK | X_OK) == 0;
 }
 
+bool IsAppendOnlyAndTorn(const std::filesystem::path& path, int recordLength) {
+  struct statx status {};
+  if (statx(AT_FDCWD, path.c_str(), 0, STATX_SIZE, &status) != 0) return false;
+  return (status.stx_attributes & STATX_ATTR_APPEND) != 0 && status.stx_size % recordLength != 0;
+}
+
 FileHandle::~FileHandle() {
   if (descriptor_ >= 0) close(descriptor_);
 }
 
 LockedFile::LockedFile(const std::filesystem::path& path, int recordLength)
-    : path_(path),
-      recordLength_(recordLength),
-      file_(open(path.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0666)) {
+    : path_(path), recordLength_(recordLength), file_(OpenToWrite(path)) {
   Check(file_ >= 0);
+  const int flags = fcntl(file_, F_GETFL);
+  Check(flags >= 0);
+  appendOnly_ = (flags & O_APPEND) != 0;
   Lock(file_);
   // The lock's last holder may have put a new file under this name since it was opened here.
   struct stat named {};
@@ -113,6 +137,7 @@ std::int64_t LockedFile::RecordCount() const { return StatusOf(file_).st_size / 
 void LockedFile::Read(const RecordsVisitor& visit) const { ReadAll(file_, recordLength_, visit); }
 
 void LockedFile::Write(std::int64_t index, std::string_view record) {
+  if (appendOnly_) return AppendAtEnd(file_, index * recordLength_, record);
   const off_t sizeBefore = StatusOf(file_).st_size;
   try {
     WriteAll(file_, index * recordLength_, record);

@@ -14,6 +14,11 @@ struct FileError : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+// The file was changed and the change cannot be taken back, so trying again would make it twice.
+struct FileLeftChanged : FileError {
+  using FileError::FileError;
+};
+
 // Is given whole records only, many at a time and in the order of the file.
 using RecordsVisitor = std::function<void(std::string_view records)>;
 
@@ -22,6 +27,10 @@ void ReadRecords(const std::filesystem::path& path, int recordLength, const Reco
 
 // Whether this user may write the file, or create it when it is missing.
 bool MayWrite(const std::filesystem::path& path);
+
+// Whether the file system lets the file grow only at its end, and it ends in a torn record, after
+// which no record can be added.
+bool IsAppendOnlyAndTorn(const std::filesystem::path& path, int recordLength);
 
 // An open file that is closed with its owner.
 class FileHandle {
@@ -44,7 +53,13 @@ class LockedFile {
   std::int64_t RecordCount() const;
   void Read(const RecordsVisitor& visit) const;
 
-  // Both return once the record is on the disk. After a failure the file is no longer than it was.
+  // Whether the file system lets the file grow only at its end. Such a file takes a record only
+  // after whole records, and throws FileLeftChanged when a record went in but not whole or not
+  // onto the disk.
+  bool AppendOnly() const { return appendOnly_; }
+
+  // Both return once the record is on the disk. After a failure the file is no longer than it was,
+  // unless it is append-only.
   void Write(std::int64_t index, std::string_view record);
   void Append(std::string_view record) { Write(RecordCount(), record); }
 
@@ -52,6 +67,7 @@ class LockedFile {
   std::filesystem::path path_;
   int recordLength_;
   FileHandle file_;
+  bool appendOnly_ = false;
 };
 
 }  // namespace trig

@@ -16,6 +16,8 @@ std::optional<std::string> KeepTrying(double seconds, const std::function<void()
     try {
       attempt();
       return {};
+    } catch (const FileLeftChanged& error) {
+      return error.what();
     } catch (const FileError& error) {
       if (TheHost().Now() >= deadline) return error.what();
     }

@@ -16,7 +16,7 @@ inline constexpr double kBriefPatience = 2;
 
 // Repeats the attempt, with the windows alive and the hourglass showing from its first failure,
 // until it throws no FileError or the seconds have passed. Returns the reason for the last failure,
-// or nothing on success.
+// or nothing on success. A FileLeftChanged is the last failure at once.
 [[nodiscard]] std::optional<std::string> KeepTrying(double seconds,
                                                     const std::function<void()>& attempt);
 

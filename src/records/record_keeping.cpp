@@ -91,6 +91,8 @@ void SaveDiagnosticRecord(const std::string& chosenLetters, const std::string& c
   const std::string record =
       FormatDiagnostic(login->student, TheHost().Today(), chosenLetters, correctLetters);
   SaveOrEnd(login->dataFolder, kDiagnosticFile, [&](LockedFile& file) {
+    // Where the earlier record cannot be written over, the new one follows it: the last counts.
+    if (file.AppendOnly()) return file.Append(record);
     file.Write(DiagnosticRecordIndex(file, OwnerKey(login->student)), record);
   });
 }

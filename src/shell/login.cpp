@@ -25,12 +25,20 @@ void ListNames(QListWidget& list, const std::vector<Entry>& entries) {
   list.setCurrentRow(0);
 }
 
+// Why no result could be saved to the file, if none could.
+const char* WhyUnsavable(const std::filesystem::path& records) {
+  if (!MayWrite(records)) return "cannot be written";
+  if (IsAppendOnlyAndTorn(records, kRecordsFile.recordLength)) {
+    return "can only be added to, and its last record is cut short";
+  }
+  return nullptr;
+}
+
 // Better to say so now than when the first result is lost.
 bool LogInIfSavable(const Login& login) {
-  if (!MayWrite(login.dataFolder / kRecordsFile.name)) {
-    Refuse(Text("Your results could not be saved, because ", kRecordsFile.name,
-                " cannot be written. Please tell your teacher, or skip the login to work without "
-                "saving."));
+  if (const char* why = WhyUnsavable(login.dataFolder / kRecordsFile.name)) {
+    Refuse(Text("Your results could not be saved, because ", kRecordsFile.name, " ", why,
+                ". Please tell your teacher, or skip the login to work without saving."));
     return false;
   }
   LogIn(login);

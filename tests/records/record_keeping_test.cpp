@@ -9,6 +9,7 @@
 #include "harness/virtual_host.h"
 #include "records/roster.h"
 #include "records/saving.h"
+#include "support/append_only.h"
 
 namespace trig {
 namespace {
@@ -114,6 +115,27 @@ TEST_F(RecordKeepingTest, ADiagnosticRecordReplacesTheStudentsEarlierOne) {
   EXPECT_THAT([&] { SaveDiagnosticRecord("A", c); },
               ThrowsMessage<ProgramStopped>(StrEq("Incorrect Record Length.")));
   EXPECT_EQ(folder.Read("Diag.dat"), "J50701031426" + b + c + "J50702031426" + a + c);
+}
+
+TEST_F(RecordKeepingTest, AnAppendOnlyFileIsAddedToAndItsLastDiagnosticRecordCounts) {
+  const std::string practice = "J507010314260502005005001";
+  const std::string a(30, 'A'), b(30, 'B'), c(30, 'C');
+  folder.Write("RECORDS.DAT", practice);
+  folder.Write("Diag.dat", "J50701031426" + a + c);
+  {
+    const AppendOnly records(folder.path / "RECORDS.DAT"), diagnostics(folder.path / "Diag.dat");
+    if (!records.Holds() || !diagnostics.Holds()) GTEST_SKIP() << "no append-only attribute here";
+    LogInAs(1);
+    SaveTestRecord(TestKind::Lesson, {5, 3, 5, 4});
+    SaveDiagnosticRecord(b, c);
+  }
+  EXPECT_EQ(folder.Read("RECORDS.DAT"), practice + "J507010314260553005004001");
+  EXPECT_EQ(Codes(5), "W: WC ");
+  LogInAs(1);
+  EXPECT_EQ(Codes(5), "W: WC ");
+
+  SaveDiagnosticRecord(a, a);
+  EXPECT_EQ(folder.Read("Diag.dat"), "J50701031426" + a + c + "J50701031426" + a + a);
 }
 
 TEST_F(RecordKeepingTest, AnUnreadableFileIsNamed) {

@@ -22,6 +22,7 @@
 #include "platform/locked_file.h"
 #include "records/record_keeping.h"
 #include "records/saving.h"
+#include "support/append_only.h"
 
 namespace trig {
 namespace {
@@ -70,6 +71,21 @@ class SharedFileTest : public testing::Test {
       }
       return true;
     });
+  }
+
+  // Saves twice in a new process, where a file has room for one record and a part of another.
+  bool SecondSaveOnAFullDiskGivesUpAfter(double seconds) {
+    const pid_t writer = Spawn([this, seconds] {
+      const rlimit room{.rlim_cur = 35, .rlim_max = 35};
+      std::signal(SIGXFSZ, SIG_IGN);
+      setrlimit(RLIMIT_FSIZE, &room);
+      Save(1);
+      const double start = host.now;
+      const bool gaveUp = testing::Value(
+          [] { Save(2); }, testing::ThrowsMessage<ProgramStopped>(testing::StrEq(kGaveUp)));
+      return gaveUp && std::abs(host.now - start - seconds) < 0.1;
+    });
+    return WaitFor(writer) == 0;
   }
 
   // Checks that every record is whole, and that each writer's are there once and in order.
@@ -174,16 +190,18 @@ TEST_F(SharedFileTest, ALockOfEitherKindIsWaitedForButOnly45Seconds) {
 
 TEST_F(SharedFileTest, AFullDiskEndsTheProgramAndLeavesNoHalfRecord) {
   LogInAs(1);
-  const pid_t writer = Spawn([] {
-    const rlimit room{.rlim_cur = 35, .rlim_max = 35};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &room);
-    Save(1);
-    return testing::Value([] { Save(2); },
-                          testing::ThrowsMessage<ProgramStopped>(testing::StrEq(kGaveUp)));
-  });
-  EXPECT_EQ(WaitFor(writer), 0);
+  EXPECT_TRUE(SecondSaveOnAFullDiskGivesUpAfter(45));
   EXPECT_EQ(folder.Read("RECORDS.DAT"), kOneRecord);
+}
+
+// What went into the file cannot be taken back, so trying again could only double it.
+TEST_F(SharedFileTest, AFullDiskEndsTheProgramAtOnceWhenTheFileIsAppendOnly) {
+  folder.Write("RECORDS.DAT", "");
+  const AppendOnly appendOnly(records);
+  if (!appendOnly.Holds()) GTEST_SKIP() << "no append-only attribute here";
+  LogInAs(1);
+  EXPECT_TRUE(SecondSaveOnAFullDiskGivesUpAfter(0));
+  EXPECT_EQ(folder.Read("RECORDS.DAT"), kOneRecord + std::string("J599010314"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <fstream>
 #include <thread>
 
 #include "forms/lesson_form.h"
@@ -18,6 +19,7 @@
 #include "harness/temp_folder.h"
 #include "records/record_keeping.h"
 #include "records/saving.h"
+#include "support/append_only.h"
 #include "support/student.h"
 
 namespace trig {
@@ -250,6 +252,27 @@ TEST_F(ProgramTest, NobodyLogsInWhenResultsCouldNotBeSaved) {
   // File permissions would not stop the superuser, and a link to itself does.
   std::filesystem::create_symlink("RECORDS.DAT", folder.path / "RECORDS.DAT");
   student.Then(DoubleClicks("Ann Lee")).Then(Dismisses("RECORDS.DAT cannot be written"));
+  student.Then(Presses(Qt::Key_Escape));
+  Run();
+  EXPECT_FALSE(CurrentLogin());
+}
+
+TEST_F(ProgramTest, AnAppendOnlyRecordsFileTakesResultsUntilItsLastRecordIsTorn) {
+  SetUpNetwork();
+  const std::string practice = "J501010314260102005003001";
+  folder.Write("RECORDS.DAT", practice);
+  const AppendOnly appendOnly(folder.path / "RECORDS.DAT");
+  if (!appendOnly.Holds()) GTEST_SKIP() << "no append-only attribute here";
+  student.Then(DoubleClicks("Ann Lee")).Sees("Student: Ann Lee").Then(SeesCodes("W    / W    "));
+  student.Then(DoubleClicks("Defining Trigonometric Ratios")).Then(SeesCodes("W    / WC   "));
+  student.Clicks("Exit");
+  Run();
+  EXPECT_EQ(folder.Read("RECORDS.DAT"), practice + "J501010314260153005003001");
+
+  std::ofstream(folder.path / "RECORDS.DAT", std::ios::app) << "J5";
+  const char* const refusal =
+      "because RECORDS.DAT can only be added to, and its last record is cut short. Please tell";
+  student.Then(DoubleClicks("Ann Lee")).Then(Dismisses(refusal));
   student.Then(Presses(Qt::Key_Escape));
   Run();
   EXPECT_FALSE(CurrentLogin());
