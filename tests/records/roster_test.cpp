@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "harness/temp_folder.h"
 #include "harness/virtual_host.h"
+#include "records/formats.h"
 
 namespace trig {
 namespace {
@@ -53,6 +54,26 @@ TEST(RosterTest, AListThatCannotBeWrittenIsReported) {
   const TempFolder folder;
   std::filesystem::create_directory(folder.path / "STUDENTS.DAT");
   ExpectRefused(folder, U"Ann", "cannot be written");
+}
+
+// The offsets that docs/data-files.md gives for passwords of any character that can be typed,
+// which is any that a name may hold. A password of one character has it first and last.
+TEST(RosterTest, PasswordsKeepEveryCharacterJustAtTheOffsetsThatTheDocumentGives) {
+  for (int offset = 0; offset <= 255; ++offset) {
+    std::string lost;
+    for (int code = 0; code <= 0xFF; ++code) {
+      if (!IsStorable(code)) continue;
+      const std::string password(1, static_cast<char>(code));
+      // As the class tools store it: the code raised by the offset, and past 255 from 0 again.
+      const std::string field = Text(static_cast<char>(code + offset), Spaces(5));
+      const auto student = ParseStudent("Ann Lee              0101" + field);
+      if (!student || UnscramblePassword(student->scrambledPassword, offset) != password) {
+        lost += password;
+      }
+    }
+    const bool promised = (offset >= 1 && offset <= 32) || (offset >= 129 && offset <= 161);
+    EXPECT_EQ(lost.empty(), promised) << "offset " << offset << " loses \"" << lost << '"';
+  }
 }
 
 }  // namespace
