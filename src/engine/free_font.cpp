@@ -68,9 +68,7 @@ const LabelSign* LabelSignOf(Sign sign) {
       {Sign::Theta, {{{{0.15, 0.5}, {0.8, 0.5}}}}},
       {Sign::SquareRoot, {{{{0.1, 0.4}, {0.3, 0.3}, {0.5, 0.8}, {0.95, 0.1}}}}},
       {Sign::Degree, {}},
-      {Sign::Angle, {{{{0.75, 0.2}, {0, 0.75}, {0.75, 0.75}}}}},
-      {Sign::Pi,
-       {{{{0.35, 0.3}, {0.35, 0.75}}, {{0.7, 0.3}, {0.7, 0.75}}, {{0.1, 0.3}, {0.95, 0.3}}}, 1.1}}};
+      {Sign::Angle, {{{{0.75, 0.2}, {0, 0.75}, {0.75, 0.75}}}}}};
   const auto found = kSigns.find(sign);
   return found == kSigns.end() ? nullptr : &found->second;
 }
@@ -86,6 +84,12 @@ double PrintLabelCharacter(PictureBox& box, char c, Position at) {
     const ScopedValue size(box.font.size, box.font.size - 3);
     box.PrintAt(place({0.05, 0}), NumToStr(c - ToChar(Sign::Raised0)));
     return 0.9 * width;
+  }
+  if (sign == Sign::Pi) {
+    // The label's own font has it, as heavy and as high as the letters around it.
+    const ScopedValue symbolCodes(box.font.symbolCodes, true);
+    box.PrintAt(at, "p");
+    return box.TextWidth("p");
   }
   const LabelSign* drawn = LabelSignOf(sign);
   if (!drawn) {

@@ -12,11 +12,17 @@
 namespace trig {
 namespace {
 
+enum class LetterFont {
+  Surface,
+  Symbol,         // bold, in the letter's size
+  SurfaceSymbol,  // the Symbol font's code shown in the surface's own font
+};
+
 struct Letter {
   char code = '\0';
   Point at;
   int size = 0;  // 0: the surface's
-  bool symbolFont = false;
+  LetterFont font = LetterFont::Surface;
 };
 
 struct Stroke {
@@ -35,7 +41,11 @@ struct Drawing {
 
 using Drawings = std::map<Sign, Drawing>;
 
-Drawing Symbol(int size, char code, int y) { return {.letter = {code, {0, y}, size, true}}; }
+Drawing Symbol(int size, char code, int y) {
+  return {.letter = {code, {0, y}, size, LetterFont::Symbol}};
+}
+// The surface's font has it, as heavy and as high as the letters around it, in every size.
+const Drawing kPi{.letter = {'p', {}, 0, LetterFont::SurfaceSymbol}};
 Drawing Barred(char letter) { return {.letter = {letter}, .strokes = {{3, {{0, 3}, {15, 3}}}}}; }
 Drawing Strokes(std::vector<Stroke> strokes) { return {.strokes = std::move(strokes)}; }
 Drawing Blocks(std::vector<Rect> blocks) { return {.blocks = std::move(blocks)}; }
@@ -89,31 +99,28 @@ Drawings LessonSigns() {
       {Alpha, Glyph()},
       {Beta, Glyph()},
       {Dot, {.letter = {'\xB7', {0, -1}}}},  // any lower, it reads as a decimal point
-      {Pi, Symbol(18, 'p', -1)},
+      {Pi, kPi},
       {Bullet, Blocks({{4, 12, 8, 8}})},
       {Blank, {}},
   };
 }
 
-Drawings ScaledSigns(Rect minus, Rect cross, Rect dot, std::vector<Rect> pi) {
+Drawings ScaledSigns(Rect minus, Rect cross, Rect dot) {
   const int right = cross.x + cross.width;
   const int bottom = cross.y + cross.height;
   return {{Sign::RaisedMinus, Blocks({minus})},
           {Sign::Cross, Strokes({{2, {{cross.x, cross.y}, {right, bottom}}},
                                  {2, {{cross.x, bottom}, {right, cross.y}}}})},
           {Sign::Dot, Blocks({dot})},
-          {Sign::Pi, Blocks(std::move(pi))},
+          {Sign::Pi, kPi},
           {Sign::Blank, {}}};
 }
 
 const Drawings* ScaledSigns(int fontSize) {
   static const std::map<int, Drawings> kBySize = {
-      {15, ScaledSigns({4, 8, 6, 2}, {2, 8, 6, 6}, {4, 11, 3, 3},
-                       {{0, 7, 12, 2}, {2, 8, 2, 9}, {8, 8, 2, 9}, {1, 16, 4, 2}, {7, 16, 4, 2}})},
-      {12, ScaledSigns({3, 7, 5, 2}, {2, 7, 5, 5}, {3, 9, 3, 3},
-                       {{0, 6, 9, 2}, {2, 6, 2, 8}, {5, 6, 2, 8}})},
-      {10, ScaledSigns({2, 5, 5, 2}, {1, 6, 4, 4}, {3, 7, 2, 2},
-                       {{0, 5, 9, 2}, {2, 6, 2, 6}, {5, 6, 2, 6}})}};
+      {15, ScaledSigns({4, 8, 6, 2}, {2, 8, 6, 6}, {4, 11, 3, 3})},
+      {12, ScaledSigns({3, 7, 5, 2}, {2, 7, 5, 5}, {3, 9, 3, 3})},
+      {10, ScaledSigns({2, 5, 5, 2}, {1, 6, 4, 4}, {3, 7, 2, 2})}};
   const auto found = kBySize.find(fontSize);
   return found == kBySize.end() ? nullptr : &found->second;
 }
@@ -127,6 +134,7 @@ struct SignSet {
   Drawings drawings;
   GlyphTarget glyphs = GlyphTarget::BlackOnWhite;
   int glyphDrop = kRowBandOffset;
+  bool symbolsRestoreFont = true;
 };
 
 std::map<SignStyle, SignSet> SignSets() {
@@ -136,7 +144,7 @@ std::map<SignStyle, SignSet> SignSets() {
   // Two choices may differ by this sign alone, so it is as heavy as a fraction's bar.
   const Drawings answer = With({{RaisedMinus, Blocks({{1, 9, 11, 3}})}}, panel);
   const Drawing squareDot = Blocks({{5, 14, 4, 4}});
-  Drawings utility = With({{Infinity, Glyph()}, {Pi, Glyph()}, {Dot, squareDot}}, lesson);
+  Drawings utility = With({{Infinity, Glyph()}, {Dot, squareDot}}, lesson);
   utility.erase(LeftArrow);
   utility.erase(RightArrow);
   return {{SignStyle::Lesson, {lesson, GlyphTarget::WhiteOnBlue}},
@@ -144,7 +152,7 @@ std::map<SignStyle, SignSet> SignSets() {
           {SignStyle::Answer, {answer, GlyphTarget::BlackOnLightCyan, 1}},
           {SignStyle::Graph, {With({{Dot, squareDot}}, panel)}},
           {SignStyle::Utility, {utility}},
-          {SignStyle::Scaled, {*ScaledSigns(12)}}};
+          {SignStyle::Scaled, {.drawings = *ScaledSigns(12), .symbolsRestoreFont = false}}};
 }
 
 const SignSet& SignSetOf(SignStyle style) {
@@ -152,17 +160,23 @@ const SignSet& SignSetOf(SignStyle style) {
   return kSets.at(style);
 }
 
-void DrawLetter(TextSurface& surface, const Letter& letter) {
+Font FontOf(const Letter& letter, Font font) {
+  if (letter.font == LetterFont::Symbol) font = {.face = Typeface::Symbol, .bold = true};
+  font.symbolCodes = letter.font == LetterFont::SurfaceSymbol;
+  if (letter.size) font.size = letter.size;
+  return font;
+}
+
+void DrawLetter(TextSurface& surface, const Letter& letter, const SignSet& set) {
   PictureBox& box = surface.box;
   const Point at = surface.cursor + letter.at;
-  Font font = letter.symbolFont ? Font{.face = Typeface::Symbol, .bold = true} : box.font;
-  if (letter.size) font.size = letter.size;
-  if (letter.symbolFont) {
-    box.canvas().DrawCharacter(at, gColWidth, letter.code, font, box.foreColor);
-    surface.RestorePelkoFont();
-  } else {
+  const Font font = FontOf(letter, box.font);
+  if (letter.font == LetterFont::Surface) {
     box.canvas().DrawText(at, {&letter.code, 1}, font, box.foreColor);
+    return;
   }
+  box.canvas().DrawCharacter(at, surface.metrics.cellWidth, letter.code, font, box.foreColor);
+  if (set.symbolsRestoreFont) surface.RestorePelkoFont();
 }
 
 void DrawSpecialCharBitmap(TextSurface& surface, Sign sign, const SignSet& set) {
@@ -206,7 +220,7 @@ void DrawSign(TextSurface& surface, Sign sign) {
   Require(drawings, "no signs in this font size");
   const Drawing& drawing = drawings->at(sign);
   if (drawing.fromGlyphSheet) DrawSpecialCharBitmap(surface, sign, set);
-  if (drawing.letter.code) DrawLetter(surface, drawing.letter);
+  if (drawing.letter.code) DrawLetter(surface, drawing.letter, set);
   DrawShapes(surface, sign, drawing);
 }
 

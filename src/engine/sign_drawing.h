@@ -18,8 +18,8 @@ enum class SignStyle {
 
 bool IsDrawnSign(Sign sign, SignStyle style);
 
-// Draws in the cell at the surface's cursor, which does not move. A sign taken from the Symbol font
-// (pi, for one) leaves the surface in its default font and colour.
+// Draws in the cell at the surface's cursor, which does not move. Except in the scaled style, a
+// sign of the Symbol font's codes (pi, for one) leaves the surface in its default font and colour.
 void DrawSign(TextSurface& surface, Sign sign);
 
 }  // namespace trig

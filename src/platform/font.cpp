@@ -83,7 +83,7 @@ int Baseline(const Font& font) {
 }
 
 std::string ShownAsUtf8(std::string_view text, const Font& font) {
-  if (font.face != Typeface::Symbol) return PlainToUtf8(text);
+  if (font.face != Typeface::Symbol && !font.symbolCodes) return PlainToUtf8(text);
   static const std::map<char, const char*> kSymbols = {{'a', "α"},    {'b', "β"},    {'p', "π"},
                                                        {'q', "θ"},    {'\xA5', "∞"}, {'\xAC', "←"},
                                                        {'\xAE', "→"}, {'\xBB', "≈"}};

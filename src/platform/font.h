@@ -21,6 +21,9 @@ struct Font {
   double size = 8.25;  // points
   bool bold = false;
   bool italic = false;
+  // Codes read as the Symbol face reads them, but shown in this face's own signs: a sign then has
+  // the weight and the height of the letters around it.
+  bool symbolCodes = false;
   auto operator<=>(const Font&) const = default;
 };
 

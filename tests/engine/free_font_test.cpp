@@ -88,7 +88,9 @@ TEST_F(FreeFont, AFigureLabelHangsFromItsPlaceAndLeavesTheBoxAsItWas) {
   PrintedTexts printed;
   const Position end =
       PrintFigureLabel(box, Text(Sign::Pi, Sign::Raised2, Sign::Degree), {0, 0}, {kRed, 14});
-  EXPECT_NEAR(end.x, (1.1 + 0.9 + 1) * box.TextWidth("A"), 1e-4);
+  Font pi = kArial;
+  pi.symbolCodes = true;
+  EXPECT_NEAR(end.x, TextWidth("p", pi) * 0.1 + (0.9 + 1) * box.TextWidth("A"), 1e-4);
   const Rect ink = BoundsOfColor(box, kRed);
   EXPECT_TRUE(ink.x >= 100 && ink.y >= 50 && ink.y + ink.height <= 50 + TextHeight(kArial));
   EXPECT_EQ(box.foreColor, kBlack);

@@ -62,7 +62,7 @@ TEST_F(Panels, ACommentBoxWrapsAndShrinksToItsText) {
   EXPECT_EQ(PlaceOf(picCommentBox(1)), (Rect{48, 80, 204 + 9, 30 + 11}));
 }
 
-TEST_F(Panels, ACommentBoxDrawsItsFourSignsForItsFontSize) {
+TEST_F(Panels, ACommentBoxDrawsItsSignsForItsFontSize) {
   // Level lines as the pen draws them: from the first point up to the last, which it leaves out.
   struct Line {
     Point from, to;
@@ -73,23 +73,13 @@ TEST_F(Panels, ACommentBoxDrawsItsFourSignsForItsFontSize) {
       drawn.push_back(across ? Line{{from, k}, {to, k}} : Line{{k, from}, {k, to}});
     return drawn;
   };
-  const auto joined = [](std::vector<std::vector<Line>> parts) {
-    std::vector<Line> all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-  };
   const std::tuple<int, Sign, std::vector<Line>> cases[] = {
       {15, Sign::RaisedMinus, lines({8, 9}, 4, 10, true)},
       {12, Sign::RaisedMinus, lines({7, 8}, 3, 8, true)},
       {10, Sign::RaisedMinus, lines({5, 6}, 2, 7, true)},
       {15, Sign::Dot, lines({11, 12, 13}, 4, 7, true)},
       {12, Sign::Dot, lines({9, 10, 11}, 3, 6, true)},
-      {10, Sign::Dot, lines({7, 8}, 3, 5, true)},
-      {15, Sign::Pi,
-       joined({lines({7, 8}, 0, 12, true), lines({2, 3, 8, 9}, 8, 17, false),
-               lines({16, 17}, 1, 5, true), lines({16, 17}, 7, 11, true)})},
-      {12, Sign::Pi, joined({lines({6, 7}, 0, 9, true), lines({2, 3, 5, 6}, 6, 14, false)})},
-      {10, Sign::Pi, joined({lines({5, 6}, 0, 9, true), lines({2, 3, 5, 6}, 6, 12, false)})}};
+      {10, Sign::Dot, lines({7, 8}, 3, 5, true)}};
   for (const auto& [size, sign, drawn] : cases) {
     picCommentBoxPrepare2(1, {5, 1, 10, 2}, {.fontSize = size});
     Canvas& canvas = picCommentBox(1).canvas();
