@@ -15,18 +15,30 @@
 namespace trig {
 namespace {
 
-const QStringList kSections = {"concept", "example", "problem", "explanation"};
+const QStringList kSections = {"concept", "example", "problem", "explanation", "test"};
 
 std::string Json(const std::string& text) {
   const std::string escaped = ReplaceAll(ReplaceAll(text, "\\", R"(\\)"), "\"", R"(\")");
   return Quoted(ReplaceAll(ReplaceAll(escaped, "\n", R"(\n)"), "\r", R"(\n)"));
 }
 
+std::string Json(const Walk& problem);
+
 template <typename Element>
 std::string Json(const std::vector<Element>& list) {
   std::string elements;
   for (const Element& element : list) elements += (elements.empty() ? "" : ", ") + Json(element);
   return "[" + elements + "]";
+}
+
+// What a problem shows after its seed: its steps, its boxes and the letters accepted.
+std::string ProblemFields(const Walk& walk) {
+  return R"("steps": )" + Json(walk.steps) + R"(, "choices": )" + Json(walk.choices) +
+         R"(, "right": )" + Json(walk.right);
+}
+
+std::string Json(const Walk& problem) {
+  return Text(R"({"seed": )", problem.seed, ", ", ProblemFields(problem), "}");
 }
 
 void PrintWalk(const std::string& lesson, const QString& section, int seed, const QString& shots) {
@@ -39,14 +51,15 @@ void PrintWalk(const std::string& lesson, const QString& section, int seed, cons
     }
   };
   const auto kind = static_cast<Section>(kSections.indexOf(section));
-  const Walk walk = WalkLesson(lesson, kind, seed, saveShot);
-
-  std::cout << R"({"lesson": )" << Json(lesson) << R"(, "section": )" << Json(section.toStdString())
-            << R"(, "seed": )" << seed << R"(, "steps": )" << Json(walk.steps);
-  if (kind == Section::Problem) {
-    std::cout << R"(, "choices": )" << Json(walk.choices) << R"(, "right": )" << Json(walk.right);
+  std::string shown;
+  if (kind == Section::Test) {
+    shown = R"("problems": )" + Json(WalkLessonTest(lesson, seed, saveShot));
+  } else {
+    const Walk walk = WalkLesson(lesson, kind, seed, saveShot);
+    shown = kind == Section::Problem ? ProblemFields(walk) : R"("steps": )" + Json(walk.steps);
   }
-  std::cout << "}\n";
+  std::cout << R"({"lesson": )" << Json(lesson) << R"(, "section": )" << Json(section.toStdString())
+            << R"(, "seed": )" << seed << ", " << shown << "}\n";
 }
 
 int Main() {
