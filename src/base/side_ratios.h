@@ -14,6 +14,7 @@ constexpr std::string_view Word(SideRole role) {
 }
 
 struct RatioDefinition {
+  bool operator==(const RatioDefinition&) const = default;
   std::string_view abbreviation;
   std::string_view name;
   SideRole numerator;

@@ -28,6 +28,7 @@ enum class Repeat { No, Problem, Explanation };
 // One lesson, from the menu until the return to it. A lesson procedure keeps nothing between its
 // runs; all that carries over is here.
 struct LessonState {
+  const Course* course = nullptr;  // whose lessons the window runs
   int unitNum = 0;
   int lessonNum = 0;
   double startTime = 0;

@@ -185,7 +185,7 @@ void ResetAnimationSpeed() { gAnimSpeed = 1; }
 void ChooseSection(ActivityType section, Repeat repeat) {
   gLesson.test.reset();
   if (section == ActivityType::LessonTest) {
-    gLesson.test = PlanLessonTest(gLesson.unitNum, gLesson.lessonNum);
+    gLesson.test = PlanLessonTest(*gLesson.course, gLesson.unitNum, gLesson.lessonNum);
   }
   gLesson.activityType = section;
   gLesson.repeat = repeat;

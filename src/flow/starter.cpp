@@ -15,9 +15,7 @@ bool SameTitle(const std::string& a, const std::string& b) { return ToUpper(a) =
 // Runs the lesson procedure once. A title that the course does not have runs nothing.
 void Dispatch(const Course& course, const std::string& title) {
   gRequests.restart = false;
-  const auto lesson = std::ranges::find_if(
-      course.lessons, [&](const LessonProcedure& entry) { return SameTitle(entry.title, title); });
-  if (lesson != course.lessons.end()) lesson->run();
+  if (const LessonProcedure* lesson = FindProcedure(course, title)) lesson->run();
 }
 
 bool WantsRestart() { return gRequests.restart && !gRequests.returnToMenu; }
@@ -55,7 +53,7 @@ void RunUnitTest(const Course& course, const LessonRequest& request) {
 bool RunDiagnosticTest(const Course& course) {
   gLesson.hideNavFrame = true;
   gLesson.activityType = ActivityType::Diagnostic;
-  gLesson.test = FillDiagnosticTestTable();
+  gLesson.test = FillDiagnosticTestTable(course);
   do {
     RunTestProblem(course);
   } while (WantsRestart() && !gLesson.test->Finished());
@@ -64,9 +62,17 @@ bool RunDiagnosticTest(const Course& course) {
 
 }  // namespace
 
+const LessonProcedure* FindProcedure(const Course& course, const std::string& title) {
+  const auto lesson = std::ranges::find_if(
+      course.lessons, [&](const LessonProcedure& entry) { return SameTitle(entry.title, title); });
+  return lesson == course.lessons.end() ? nullptr : &*lesson;
+}
+
 LessonOutcome StartLesson(const Course& course, const LessonRequest& request) {
-  gLesson = {
-      .unitNum = request.unitNum, .lessonNum = request.lessonNum, .startTime = TheHost().Now()};
+  gLesson = {.course = &course,
+             .unitNum = request.unitNum,
+             .lessonNum = request.lessonNum,
+             .startTime = TheHost().Now()};
   const bool diagnostic = SameTitle(request.title, kDiagnosticTestTitle);
   const OpenLessonWindow window(course, diagnostic ? "End Diagnostic Test" : "Return to Menu");
 

@@ -14,6 +14,8 @@ inline constexpr char kDiagnosticTestTitle[] = "Diagnostic Test";
 struct LessonProcedure {
   std::string title;
   std::function<void()> run;
+  // Whether two seeds pose one problem. Without it, every seed poses a problem of its own.
+  std::function<bool(int seedA, int seedB)> sameProblem = {};
 };
 
 // What the lesson window needs from the rooms above it.
@@ -23,6 +25,9 @@ struct Course {
   std::function<void()> showTechSupport;
   std::function<void()> showAbout;
 };
+
+// The course's procedure for the lesson of this title, or null when the course has none.
+const LessonProcedure* FindProcedure(const Course& course, const std::string& title);
 
 struct LessonRequest {
   std::string title;  // a lesson's, kUnitTestTitle, kDiagnosticTestTitle or kDocumentationTitle

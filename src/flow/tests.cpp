@@ -1,9 +1,11 @@
 #include "flow/tests.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "base/curriculum.h"
 #include "base/fatal.h"
+#include "base/random.h"
 #include "base/text.h"
 #include "flow/activity.h"
 #include "flow/screen.h"
@@ -35,6 +37,37 @@ ResultRow RowOf(const TestProblem& problem) {
           problem.chosenLetter};
 }
 
+// Gives the problem the first seed drawn that poses a problem which the plan does not hold for
+// that lesson yet. The draws are bounded, so that a lesson with fewer problems than its share of
+// the test still fills it, and repeats one only when it has none left.
+void GiveUnplannedSeed(const Course& course, const std::vector<TestProblem>& plan,
+                       TestProblem& problem, const std::function<int()>& draw) {
+  const LessonProcedure* lesson =
+      FindProcedure(course, LessonAt(problem.unitNum, problem.lessonNum).title);
+  const auto posedBefore = [&](const TestProblem& planned) {
+    if (planned.unitNum != problem.unitNum || planned.lessonNum != problem.lessonNum) return false;
+    return planned.seed == problem.seed ||
+           (lesson && lesson->sameProblem && lesson->sameProblem(planned.seed, problem.seed));
+  };
+  for (int draws = 0; draws < kSeedCount; ++draws) {
+    problem.seed = draw();
+    if (std::ranges::none_of(plan, posedBefore)) return;
+  }
+}
+
+// `count` problems from each lesson in turn, with fresh seeds.
+Test PlanFresh(const Course& course, TestKind kind, const std::vector<TestProblem>& lessons,
+               int count) {
+  Test test{kind};
+  for (TestProblem problem : lessons) {
+    for (int i = 0; i < count; ++i) {
+      GiveUnplannedSeed(course, test.plan, problem, [] { return TheHost().FreshSeed(); });
+      test.plan.push_back(problem);
+    }
+  }
+  return test;
+}
+
 void SaveResults(const Test& test) {
   std::string chosen, correct;
   int rightCount = 0;
@@ -64,37 +97,27 @@ std::string TestName(TestKind kind) {
                                   : "Diagnostic Test";
 }
 
-Test PlanLessonTest(int unitNum, int lessonNum) {
-  Test test{TestKind::Lesson};
-  while (test.plan.size() < kLessonTestLength) {
-    const int seed = TheHost().FreshSeed();
-    if (std::ranges::count(test.plan, seed, &TestProblem::seed) == 0) {
-      test.plan.push_back({unitNum, lessonNum, seed});
-    }
-  }
-  return test;
+Test PlanLessonTest(const Course& course, int unitNum, int lessonNum) {
+  return PlanFresh(course, TestKind::Lesson, {{unitNum, lessonNum}}, kLessonTestLength);
 }
 
-Test PlanUnitTest(int unitNum, int problemsPerLesson) {
-  Test test{TestKind::Unit};
-  for (TestProblem problem : TestedLessons(unitNum)) {
-    for (int i = 0; i < problemsPerLesson; ++i) {
-      problem.seed = TheHost().FreshSeed();
-      test.plan.push_back(problem);
-    }
-  }
-  return test;
+Test PlanUnitTest(const Course& course, int unitNum, int problemsPerLesson) {
+  return PlanFresh(course, TestKind::Unit, TestedLessons(unitNum), problemsPerLesson);
 }
 
-Test FillDiagnosticTestTable() {
+Test FillDiagnosticTestTable(const Course& course) {
   std::vector<TestProblem> lessons;
   for (int unitNum = 1; unitNum <= std::ssize(Curriculum()); ++unitNum) {
     std::ranges::copy(TestedLessons(unitNum), std::back_inserter(lessons));
   }
   Test test{TestKind::Diagnostic};
   for (int row = 0; row < kDiagnosticTestLength; ++row) {
-    test.plan.push_back(lessons[row * lessons.size() / kDiagnosticTestLength]);
-    test.plan.back().seed = row + 1;
+    TestProblem problem = lessons[row * lessons.size() / kDiagnosticTestLength];
+    // Row r tries the seeds r + 1, r + 31, r + 61 and so on: fixed, and no other row's.
+    int seed = row + 1 - kDiagnosticTestLength;
+    GiveUnplannedSeed(course, test.plan, problem,
+                      [&] { return (seed += kDiagnosticTestLength) % kSeedCount; });
+    test.plan.push_back(problem);
   }
   return test;
 }
@@ -141,7 +164,7 @@ void UnitTestScreen(int unitNum, std::optional<int> problemsPerLesson) {
         frmChapterTestStart(unit.name, unit.lessons.size() - 1, TestedLessons(unitNum).size());
   }
   if (!problemsPerLesson) return;
-  gLesson.test = PlanUnitTest(unitNum, *problemsPerLesson);
+  gLesson.test = PlanUnitTest(*gLesson.course, unitNum, *problemsPerLesson);
   gLesson.activityType = ActivityType::UnitTest;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/starter.h"
 #include "records/saving.h"
 
 // Lesson tests, unit tests and the diagnostic test are one thing with different plans.
@@ -33,12 +34,13 @@ struct Test {
 // "Lesson Test", "Unit Test" or "Diagnostic Test".
 std::string TestName(TestKind kind);
 
+// No plan poses one problem twice for a lesson while that lesson has others to pose.
 // Five problems with five different seeds.
-Test PlanLessonTest(int unitNum, int lessonNum);
+Test PlanLessonTest(const Course& course, int unitNum, int lessonNum);
 // In lesson order, from each lesson of the unit that has problems.
-Test PlanUnitTest(int unitNum, int problemsPerLesson);
+Test PlanUnitTest(const Course& course, int unitNum, int problemsPerLesson);
 // The same thirty problems for everyone, from all over the course: its record holds only letters.
-Test FillDiagnosticTestTable();
+Test FillDiagnosticTestTable(const Course& course);
 
 // The rest act on the running test.
 

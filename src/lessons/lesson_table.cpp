@@ -1,38 +1,45 @@
 #include "lessons/lesson_table.h"
 
 namespace trig {
+namespace {
+
+LessonProcedure Listed(std::string title, ScriptedLesson lesson) {
+  return {std::move(title), std::move(lesson.run), std::move(lesson.sameProblem)};
+}
+
+}  // namespace
 
 std::vector<LessonProcedure> CourseLessons() {
   return {
       // Trigonometric Functions
       {"Definition of Angle", DefinitionOfAngleLesson},
-      {"Degrees and Radians", DegreesAndRadiansLesson},
-      {"Defining Trigonometric Ratios", DefiningTrigonometricRatiosLesson},
-      {"Measuring With Trigonometry", MeasuringWithTrigonometryLesson},
-      {"Trig Functions of Angle Measures", TrigFunctionsOfAngleMeasuresLesson},
+      Listed("Degrees and Radians", DegreesAndRadiansLesson()),
+      Listed("Defining Trigonometric Ratios", DefiningTrigonometricRatiosLesson()),
+      Listed("Measuring With Trigonometry", MeasuringWithTrigonometryLesson()),
+      Listed("Trig Functions of Angle Measures", TrigFunctionsOfAngleMeasuresLesson()),
 
       // Identities, Formulas, Equations
-      {"Simplifying Trigonometric Expressions", SimplifyingTrigonometricExpressionsLesson},
-      {"Sums and Differences", SumsAndDifferencesLesson},
-      {"Double Angle Formulas", DoubleAngleFormulasLesson},
-      {"Trigonometric Equations", TrigonometricEquationsLesson},
+      Listed("Simplifying Trigonometric Expressions", SimplifyingTrigonometricExpressionsLesson()),
+      Listed("Sums and Differences", SumsAndDifferencesLesson()),
+      Listed("Double Angle Formulas", DoubleAngleFormulasLesson()),
+      Listed("Trigonometric Equations", TrigonometricEquationsLesson()),
 
       // Right Triangles
-      {"Right Triangles I", RightTrianglesILesson},
-      {"Right Triangles II", RightTrianglesIILesson},
-      {"Law of Cosines", LawOfCosinesLesson},
-      {"Law of Sines", LawOfSinesLesson},
+      Listed("Right Triangles I", RightTrianglesILesson()),
+      Listed("Right Triangles II", RightTrianglesIILesson()),
+      Listed("Law of Cosines", LawOfCosinesLesson()),
+      Listed("Law of Sines", LawOfSinesLesson()),
 
       // Series and Progressions
-      {"Arithmetic Progressions", ArithmeticProgressionsLesson},
-      {"Arithmetic Series", ArithmeticSeriesLesson},
-      {"Geometric Progressions", GeometricProgressionsLesson},
-      {"Geometric Series", GeometricSeriesLesson},
+      Listed("Arithmetic Progressions", ArithmeticProgressionsLesson()),
+      Listed("Arithmetic Series", ArithmeticSeriesLesson()),
+      Listed("Geometric Progressions", GeometricProgressionsLesson()),
+      Listed("Geometric Series", GeometricSeriesLesson()),
 
       // Probability
-      {"Permutations", PermutationsLesson},
-      {"Combinations", CombinationsLesson},
-      {"Probability", ProbabilityLesson},
+      Listed("Permutations", PermutationsLesson()),
+      Listed("Combinations", CombinationsLesson()),
+      Listed("Probability", ProbabilityLesson()),
   };
 }
 

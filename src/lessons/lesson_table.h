@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "flow/starter.h"
+#include "lessons/frame/lesson_frame.h"
 
 namespace trig {
 
@@ -10,28 +11,28 @@ namespace trig {
 std::vector<LessonProcedure> CourseLessons();
 
 void DefinitionOfAngleLesson();
-void DegreesAndRadiansLesson();
-void DefiningTrigonometricRatiosLesson();
-void MeasuringWithTrigonometryLesson();
-void TrigFunctionsOfAngleMeasuresLesson();
+ScriptedLesson DegreesAndRadiansLesson();
+ScriptedLesson DefiningTrigonometricRatiosLesson();
+ScriptedLesson MeasuringWithTrigonometryLesson();
+ScriptedLesson TrigFunctionsOfAngleMeasuresLesson();
 
-void SimplifyingTrigonometricExpressionsLesson();
-void SumsAndDifferencesLesson();
-void DoubleAngleFormulasLesson();
-void TrigonometricEquationsLesson();
+ScriptedLesson SimplifyingTrigonometricExpressionsLesson();
+ScriptedLesson SumsAndDifferencesLesson();
+ScriptedLesson DoubleAngleFormulasLesson();
+ScriptedLesson TrigonometricEquationsLesson();
 
-void RightTrianglesILesson();
-void RightTrianglesIILesson();
-void LawOfCosinesLesson();
-void LawOfSinesLesson();
+ScriptedLesson RightTrianglesILesson();
+ScriptedLesson RightTrianglesIILesson();
+ScriptedLesson LawOfCosinesLesson();
+ScriptedLesson LawOfSinesLesson();
 
-void ArithmeticProgressionsLesson();
-void ArithmeticSeriesLesson();
-void GeometricProgressionsLesson();
-void GeometricSeriesLesson();
+ScriptedLesson ArithmeticProgressionsLesson();
+ScriptedLesson ArithmeticSeriesLesson();
+ScriptedLesson GeometricProgressionsLesson();
+ScriptedLesson GeometricSeriesLesson();
 
-void PermutationsLesson();
-void CombinationsLesson();
-void ProbabilityLesson();
+ScriptedLesson PermutationsLesson();
+ScriptedLesson CombinationsLesson();
+ScriptedLesson ProbabilityLesson();
 
 }  // namespace trig

@@ -3,11 +3,13 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "engine/markup.h"
 #include "engine/surfaces.h"
 #include "figures/animation.h"
+#include "lessons/lesson_table.h"
 
 namespace trig {
 namespace {
@@ -142,6 +144,25 @@ TEST_P(LessonProof, EverySeedHasExactlyOneRightBox) {
     ASSERT_TRUE(fault.empty()) << "seed " << seed << ": " << fault << "\n"
                                << testing::PrintToString(posed.solution.shown) << "\n"
                                << testing::PrintToString(ReadChoices(posed.choices));
+  }
+}
+
+// A test tells its problems apart by what the lesson says is one problem, and must not show a
+// statement twice.
+TEST_P(LessonProof, TwoSeedsPoseOneProblemExactlyWhenTheyStateOne) {
+  const Course course{.lessons = CourseLessons()};
+  const LessonProcedure* lesson = FindProcedure(course, GetParam().title);
+  ASSERT_TRUE(lesson && lesson->sameProblem);
+  std::map<std::vector<std::string>, int> firstSeedOf;
+  for (int seed = 0; seed < kSeedCount; ++seed) {
+    const auto [first, isNew] = firstSeedOf.emplace(GetParam().pose(seed).solution.shown, seed);
+    ASSERT_TRUE(isNew || lesson->sameProblem(first->second, seed))
+        << "seeds " << first->second << " and " << seed << " state one problem";
+  }
+  std::vector<int> firstSeeds;
+  for (const auto& [shown, seed] : firstSeedOf) firstSeeds.push_back(seed);
+  if (const auto seeds = GetParam().equalProblems(firstSeeds)) {
+    ADD_FAILURE() << "seeds " << seeds->first << " and " << seeds->second << " state two problems";
   }
 }
 

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/choices.h"
@@ -38,6 +40,8 @@ struct PosedProblem {
 struct LessonRow {
   std::string title;
   std::function<PosedProblem(int seed)> pose;
+  // Two of these seeds whose problems are equal, if there are such.
+  std::function<std::optional<std::pair<int, int>>(const std::vector<int>& seeds)> equalProblems;
 };
 
 inline void PrintTo(const LessonRow& row, std::ostream* out) { *out << row.title; }
@@ -52,7 +56,20 @@ auto Row(std::string title, Problem (*generate)(Random&),
     const Problem problem = generate(random);
     return PosedProblem{buildChoices(problem, random), solve(problem)};
   };
-  return testing::Values(LessonRow{std::move(title), pose});
+  const auto equalProblems = [=](const std::vector<int>& seeds) {
+    std::vector<Problem> problems;
+    for (const int seed : seeds) {
+      Random random(seed);
+      problems.push_back(generate(random));
+    }
+    for (size_t i = 0; i < problems.size(); ++i) {
+      for (size_t j = i + 1; j < problems.size(); ++j) {
+        if (problems[i] == problems[j]) return std::optional(std::pair(seeds[i], seeds[j]));
+      }
+    }
+    return std::optional<std::pair<int, int>>();
+  };
+  return testing::Values(LessonRow{std::move(title), pose, equalProblems});
 }
 
 // The first seed that gives a problem with the wanted property.

@@ -2,12 +2,15 @@
 
 #include <QListWidget>
 
+#include <set>
+
 #include "base/curriculum.h"
 #include "base/text.h"
 #include "flow/activity.h"
 #include "forms/menu_form.h"
 #include "forms/surfaces.h"
 #include "harness/temp_folder.h"
+#include "lessons/lesson_table.h"
 #include "records/record_keeping.h"
 #include "shell/program.h"
 #include "support/answer_key.h"
@@ -16,7 +19,7 @@
 namespace trig {
 namespace {
 
-constexpr int kSeedsUsed = 8;  // every section starts again from seed 0
+constexpr int kUnitTestProblemsPerLesson = 2;
 
 // Takes every lesson and unit test, and notes the records that this should leave.
 class Syllabus {
@@ -44,7 +47,7 @@ class Syllabus {
   void TakeUnitTest(int unitNum, int length, int right) {
     const int lessonNum = static_cast<int>(UnitAt(unitNum).lessons.size());
     Open(unitNum, lessonNum);
-    student.Clicks("2");
+    student.Clicks(Text(kUnitTestProblemsPerLesson));
     ClickWithFirstSeeds("Begin Unit Test");
     TakeTest({ResultKind::UnitTest, unitNum, lessonNum, length, right});
   }
@@ -81,6 +84,23 @@ class Syllabus {
   }
 };
 
+// The seeds of the lesson's problems: two in practice, and those that both tests give it, every
+// section drawing from seed 0 on.
+std::set<int> SeedsUsed(VirtualHost& host, int unitNum, int lessonNum) {
+  const Course course{.lessons = CourseLessons()};
+  std::set<int> seeds = {0, 1};
+  host.nextSeed = 0;
+  for (const TestProblem& problem : PlanLessonTest(course, unitNum, lessonNum).plan) {
+    seeds.insert(problem.seed);
+  }
+  host.nextSeed = 0;
+  for (const TestProblem& problem :
+       PlanUnitTest(course, unitNum, kUnitTestProblemsPerLesson).plan) {
+    if (problem.lessonNum == lessonNum) seeds.insert(problem.seed);
+  }
+  return seeds;
+}
+
 std::string StoredCodes() {
   std::string codes;
   for (int unitNum = 1; unitNum <= std::ssize(Curriculum()); ++unitNum) {
@@ -102,8 +122,10 @@ TEST(WholeCourse, LeavesTheRecordsAndProgressOfWhatWasAnswered) {
     for (int lessonNum = 1; lessonNum < std::ssize(UnitAt(unitNum).lessons); ++lessonNum) {
       course.TakeLesson(unitNum, lessonNum, unitNum == 3 && lessonNum == 2 ? 2 : 3);
       if (LessonAt(unitNum, lessonNum).unitTestExclude) continue;
-      for (int seed = 0; seed < kSeedsUsed; ++seed) RightBox(unitNum, lessonNum, seed);
-      unitTestLength += 2;
+      for (const int seed : SeedsUsed(course.student.host, unitNum, lessonNum)) {
+        RightBox(unitNum, lessonNum, seed);
+      }
+      unitTestLength += kUnitTestProblemsPerLesson;
     }
     course.TakeUnitTest(unitNum, unitTestLength, unitNum == 4 ? 4 : 5);
   }

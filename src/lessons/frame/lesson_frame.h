@@ -52,6 +52,22 @@ void RunLesson(const LessonScript<Problem>& script) {
   RunLesson(LessonFrame{script.title, script.concepts, poseProblem, workExample});
 }
 
+// A scripted lesson as the course lists it. Two seeds pose one problem when the problems that
+// they generate are equal, which is what a test asks of its problems.
+struct ScriptedLesson {
+  std::function<void()> run;
+  std::function<bool(int seedA, int seedB)> sameProblem;
+};
+
+template <typename Problem>
+ScriptedLesson Scripted(LessonScript<Problem> script) {
+  const auto sameProblem = [generate = script.generate](int seedA, int seedB) {
+    Random a(seedA), b(seedB);
+    return generate(a) == generate(b);
+  };
+  return {[script = std::move(script)] { RunLesson(script); }, sameProblem};
+}
+
 // Ends a step: shows the buttons and waits for CONTINUE. If the student does anything else, it
 // leaves the script with an exception that the frame catches.
 void ContinueScreen();

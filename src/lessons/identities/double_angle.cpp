@@ -241,13 +241,13 @@ void WorkExample(const Problem& problem) {
 
 }  // namespace
 
-void DoubleAngleFormulasLesson() {
-  RunLesson<Problem>({.title = "Double Angle Formula",
-                      .concepts = {TheTwoFormulas},
-                      .generate = GenerateDoubleAngleProblem,
-                      .buildChoices = BuildDoubleAngleChoices,
-                      .poseProblem = PoseProblem,
-                      .workExample = WorkExample});
+ScriptedLesson DoubleAngleFormulasLesson() {
+  return Scripted<Problem>({.title = "Double Angle Formula",
+                            .concepts = {TheTwoFormulas},
+                            .generate = GenerateDoubleAngleProblem,
+                            .buildChoices = BuildDoubleAngleChoices,
+                            .poseProblem = PoseProblem,
+                            .workExample = WorkExample});
 }
 
 }  // namespace trig

@@ -8,6 +8,7 @@ namespace trig {
 
 // Asks for the function of twice the angle.
 struct DoubleAngleProblem {
+  bool operator==(const DoubleAngleProblem&) const = default;
   SineOrCosine function;
   int angle;  // degrees: a multiple of 30 or 45 between 0 and 180
 

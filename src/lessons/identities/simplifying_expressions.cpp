@@ -273,13 +273,13 @@ void WorkExample(const Problem& problem) {
 
 }  // namespace
 
-void SimplifyingTrigonometricExpressionsLesson() {
-  RunLesson<Problem>({.title = "Simplifying Trigonometric Expressions",
-                      .concepts = {WhatSimplifyingIs, TheBasicIdentities},
-                      .generate = GenerateSimplifyingProblem,
-                      .buildChoices = BuildSimplifyingChoices,
-                      .poseProblem = PoseProblem,
-                      .workExample = WorkExample});
+ScriptedLesson SimplifyingTrigonometricExpressionsLesson() {
+  return Scripted<Problem>({.title = "Simplifying Trigonometric Expressions",
+                            .concepts = {WhatSimplifyingIs, TheBasicIdentities},
+                            .generate = GenerateSimplifyingProblem,
+                            .buildChoices = BuildSimplifyingChoices,
+                            .poseProblem = PoseProblem,
+                            .workExample = WorkExample});
 }
 
 }  // namespace trig

@@ -277,13 +277,13 @@ void WorkExample(const Problem& problem) {
 
 }  // namespace
 
-void SumsAndDifferencesLesson() {
-  RunLesson<Problem>({.title = "Sums and Differences",
-                      .concepts = {WhyAFormulaHelps, TheFourFormulas},
-                      .generate = GenerateAngleSumProblem,
-                      .buildChoices = BuildAngleSumChoices,
-                      .poseProblem = PoseProblem,
-                      .workExample = WorkExample});
+ScriptedLesson SumsAndDifferencesLesson() {
+  return Scripted<Problem>({.title = "Sums and Differences",
+                            .concepts = {WhyAFormulaHelps, TheFourFormulas},
+                            .generate = GenerateAngleSumProblem,
+                            .buildChoices = BuildAngleSumChoices,
+                            .poseProblem = PoseProblem,
+                            .workExample = WorkExample});
 }
 
 }  // namespace trig

@@ -20,6 +20,10 @@ struct SignedFraction {
 
 struct AngleSumProblem {
   enum class Operation { Sum, Difference };
+  // The statement names the angle and the formula, but not the two angles that make it.
+  bool operator==(const AngleSumProblem& other) const {
+    return function == other.function && operation == other.operation && Angle() == other.Angle();
+  }
 
   SineOrCosine function;
   Operation operation;

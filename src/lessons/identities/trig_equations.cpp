@@ -243,13 +243,13 @@ void WorkExample(const TrigEquation& equation) {
 
 }  // namespace
 
-void TrigonometricEquationsLesson() {
-  RunLesson<TrigEquation>({.title = "Trigonometric Equations",
-                           .concepts = {WhatTrigEquationsAre},
-                           .generate = GenerateTrigEquation,
-                           .buildChoices = BuildSolutionChoices,
-                           .poseProblem = PoseProblem,
-                           .workExample = WorkExample});
+ScriptedLesson TrigonometricEquationsLesson() {
+  return Scripted<TrigEquation>({.title = "Trigonometric Equations",
+                                 .concepts = {WhatTrigEquationsAre},
+                                 .generate = GenerateTrigEquation,
+                                 .buildChoices = BuildSolutionChoices,
+                                 .poseProblem = PoseProblem,
+                                 .workExample = WorkExample});
 }
 
 }  // namespace trig

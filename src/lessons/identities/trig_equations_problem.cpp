@@ -107,6 +107,11 @@ std::string_view TrigEquation::FunctionName() const {
   return kNames[static_cast<int>(function)];
 }
 
+bool TrigEquation::operator==(const TrigEquation& other) const {
+  if (function != other.function || second.has_value() != other.second.has_value()) return false;
+  return second ? Expanded() == other.Expanded() : first == other.first;
+}
+
 TrigEquation::Quadratic TrigEquation::Expanded() const {
   const Linear& other = second.value();
   return {.squared = first.coefficient * other.coefficient,

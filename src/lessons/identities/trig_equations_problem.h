@@ -15,6 +15,7 @@ struct TrigEquation {
 
   // coefficient * f(x) + constant = rightSide
   struct Linear {
+    bool operator==(const Linear&) const = default;
     int coefficient;
     int constant;
     int rightSide;
@@ -25,11 +26,14 @@ struct TrigEquation {
 
   // squared * f(x)^2 + linear * f(x) + constant = 0
   struct Quadratic {
+    bool operator==(const Quadratic&) const = default;
     int squared;
     int linear;
     int constant;
   };
 
+  // The statement shows a quadratic multiplied out, so factors that give one are one problem.
+  bool operator==(const TrigEquation& other) const;
   Function function;
   Linear first;
   // With a second, the two are the factors of a quadratic, each set equal to zero.

@@ -165,13 +165,13 @@ void WorkExample(const Problem& problem) {
 
 }  // namespace
 
-void LawOfCosinesLesson() {
-  RunLesson<Problem>({.title = kLaw,
-                      .concepts = {WhatTheLawStates},
-                      .generate = GenerateCosinesProblem,
-                      .buildChoices = BuildCosinesChoices,
-                      .poseProblem = PoseProblem,
-                      .workExample = WorkExample});
+ScriptedLesson LawOfCosinesLesson() {
+  return Scripted<Problem>({.title = kLaw,
+                            .concepts = {WhatTheLawStates},
+                            .generate = GenerateCosinesProblem,
+                            .buildChoices = BuildCosinesChoices,
+                            .poseProblem = PoseProblem,
+                            .workExample = WorkExample});
 }
 
 }  // namespace trig

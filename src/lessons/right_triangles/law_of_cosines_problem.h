@@ -7,6 +7,7 @@ namespace trig {
 
 // Gives two sides and the angle between them, and asks for the third side.
 struct CosinesProblem {
+  bool operator==(const CosinesProblem&) const = default;
   ObliqueSide first;
   ObliqueSide second;
   ObliqueAngle angle;

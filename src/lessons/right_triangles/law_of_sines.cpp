@@ -192,13 +192,13 @@ void WorkExample(const Problem& problem) {
 
 }  // namespace
 
-void LawOfSinesLesson() {
-  RunLesson<Problem>({.title = kLaw,
-                      .concepts = {WhatTheLawStates},
-                      .generate = GenerateSinesProblem,
-                      .buildChoices = BuildSinesChoices,
-                      .poseProblem = PoseProblem,
-                      .workExample = WorkExample});
+ScriptedLesson LawOfSinesLesson() {
+  return Scripted<Problem>({.title = kLaw,
+                            .concepts = {WhatTheLawStates},
+                            .generate = GenerateSinesProblem,
+                            .buildChoices = BuildSinesChoices,
+                            .poseProblem = PoseProblem,
+                            .workExample = WorkExample});
 }
 
 }  // namespace trig

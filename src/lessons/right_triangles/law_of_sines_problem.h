@@ -7,6 +7,7 @@ namespace trig {
 
 // Gives a side and two angles, and asks for a second side.
 struct SinesProblem {
+  bool operator==(const SinesProblem&) const = default;
   ObliqueSide side;
   ObliqueAngle facingWanted;
   ObliqueAngle facingGiven;

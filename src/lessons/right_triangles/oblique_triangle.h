@@ -8,11 +8,13 @@
 namespace trig {
 
 struct ObliqueSide {
+  bool operator==(const ObliqueSide&) const = default;
   char name;  // 'a' to 'c'
   int length = 0;
 };
 
 struct ObliqueAngle {
+  bool operator==(const ObliqueAngle&) const = default;
   char name;  // 'A' to 'C'
   int degrees = 0;
 

@@ -8,6 +8,7 @@ namespace trig {
 // A right triangle ABC with its right angle at C, as seen from one of its acute angles.
 struct RightTriangle {
   enum class Side { BC, AC, AB };
+  bool operator==(const RightTriangle&) const = default;
 
   char angle;  // 'A' or 'B'
   int bc;

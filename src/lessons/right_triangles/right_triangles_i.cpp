@@ -144,13 +144,13 @@ void WorkExample(const Problem& problem) {
 
 }  // namespace
 
-void RightTrianglesILesson() {
-  RunLesson<Problem>({.title = "Right Triangles I",
-                      .concepts = {Introduction},
-                      .generate = GenerateSideRatioProblem,
-                      .buildChoices = BuildSideRatioChoices,
-                      .poseProblem = PoseProblem,
-                      .workExample = WorkExample});
+ScriptedLesson RightTrianglesILesson() {
+  return Scripted<Problem>({.title = "Right Triangles I",
+                            .concepts = {Introduction},
+                            .generate = GenerateSideRatioProblem,
+                            .buildChoices = BuildSideRatioChoices,
+                            .poseProblem = PoseProblem,
+                            .workExample = WorkExample});
 }
 
 }  // namespace trig

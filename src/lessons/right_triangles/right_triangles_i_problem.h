@@ -7,6 +7,7 @@ namespace trig {
 
 // Asks for one function of an acute angle, given all three sides.
 struct SideRatioProblem {
+  bool operator==(const SideRatioProblem&) const = default;
   RightTriangle triangle;
   RatioDefinition function;
 

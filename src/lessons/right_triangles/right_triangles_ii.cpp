@@ -133,13 +133,13 @@ void WorkExample(const Problem& problem) {
 
 }  // namespace
 
-void RightTrianglesIILesson() {
-  RunLesson<Problem>({.title = "Right Triangles II",
-                      .concepts = {Introduction},
-                      .generate = GenerateOppositeLegProblem,
-                      .buildChoices = BuildOppositeLegChoices,
-                      .poseProblem = PoseProblem,
-                      .workExample = WorkExample});
+ScriptedLesson RightTrianglesIILesson() {
+  return Scripted<Problem>({.title = "Right Triangles II",
+                            .concepts = {Introduction},
+                            .generate = GenerateOppositeLegProblem,
+                            .buildChoices = BuildOppositeLegChoices,
+                            .poseProblem = PoseProblem,
+                            .workExample = WorkExample});
 }
 
 }  // namespace trig

@@ -7,6 +7,7 @@ namespace trig {
 
 // Gives the hypotenuse and the sine of an acute angle, and asks for the leg opposite that angle.
 struct OppositeLegProblem {
+  bool operator==(const OppositeLegProblem&) const = default;
   RightTriangle triangle;
 
   double Sine() const;

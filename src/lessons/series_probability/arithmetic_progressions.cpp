@@ -140,13 +140,13 @@ void WorkExample(const Problem& problem) {
 
 }  // namespace
 
-void ArithmeticProgressionsLesson() {
-  RunLesson<Problem>({.title = "Arithmetic Progressions",
-                      .concepts = {DefineProgression, GiveNthTermFormula},
-                      .generate = GenerateArithmeticProgression,
-                      .buildChoices = BuildArithmeticProgressionChoices,
-                      .poseProblem = PoseProblem,
-                      .workExample = WorkExample});
+ScriptedLesson ArithmeticProgressionsLesson() {
+  return Scripted<Problem>({.title = "Arithmetic Progressions",
+                            .concepts = {DefineProgression, GiveNthTermFormula},
+                            .generate = GenerateArithmeticProgression,
+                            .buildChoices = BuildArithmeticProgressionChoices,
+                            .poseProblem = PoseProblem,
+                            .workExample = WorkExample});
 }
 
 }  // namespace trig

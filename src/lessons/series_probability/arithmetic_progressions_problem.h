@@ -7,6 +7,7 @@ namespace trig {
 
 // The student sees the first four terms and finds the next three.
 struct ArithmeticProgression {
+  bool operator==(const ArithmeticProgression&) const = default;
   int first;
   int difference;
 

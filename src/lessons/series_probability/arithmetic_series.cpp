@@ -152,13 +152,13 @@ void WorkExample(const Problem& problem) {
 
 }  // namespace
 
-void ArithmeticSeriesLesson() {
-  RunLesson<Problem>({.title = "Arithmetic Series",
-                      .concepts = {DefineSeries, GiveSumFormula},
-                      .generate = GenerateArithmeticSeriesProblem,
-                      .buildChoices = BuildArithmeticSeriesChoices,
-                      .poseProblem = PoseProblem,
-                      .workExample = WorkExample});
+ScriptedLesson ArithmeticSeriesLesson() {
+  return Scripted<Problem>({.title = "Arithmetic Series",
+                            .concepts = {DefineSeries, GiveSumFormula},
+                            .generate = GenerateArithmeticSeriesProblem,
+                            .buildChoices = BuildArithmeticSeriesChoices,
+                            .poseProblem = PoseProblem,
+                            .workExample = WorkExample});
 }
 
 }  // namespace trig

@@ -8,6 +8,7 @@ namespace trig {
 // The first term and the count of terms are always given.
 struct ArithmeticSeriesProblem {
   enum class Kind { SumFromDifference, LastFromSum, SumFromLast };
+  bool operator==(const ArithmeticSeriesProblem&) const = default;
   int count;
   int first;
   int difference;

@@ -222,13 +222,13 @@ void WorkExample(const Problem& problem) {
 
 }  // namespace
 
-void CombinationsLesson() {
-  RunLesson<Problem>({.title = "Combinations",
-                      .concepts = {IntroduceFormula},
-                      .generate = GenerateCombinationProblem,
-                      .buildChoices = BuildCombinationChoices,
-                      .poseProblem = PoseProblem,
-                      .workExample = WorkExample});
+ScriptedLesson CombinationsLesson() {
+  return Scripted<Problem>({.title = "Combinations",
+                            .concepts = {IntroduceFormula},
+                            .generate = GenerateCombinationProblem,
+                            .buildChoices = BuildCombinationChoices,
+                            .poseProblem = PoseProblem,
+                            .workExample = WorkExample});
 }
 
 }  // namespace trig

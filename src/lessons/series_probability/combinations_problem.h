@@ -10,6 +10,7 @@ namespace trig {
 // In how many ways can `selected` toppings be chosen from those `offered`?
 struct CombinationProblem {
   enum class Dish { Pizzas, Burgers };
+  bool operator==(const CombinationProblem&) const = default;
   int offered;
   int selected;
   Dish dish;

@@ -149,13 +149,13 @@ void WorkExample(const Problem& problem) {
 
 }  // namespace
 
-void GeometricProgressionsLesson() {
-  RunLesson<Problem>({.title = "Geometric Progressions",
-                      .concepts = {DefineProgression, GiveNthTermFormula},
-                      .generate = GenerateGeometricProgression,
-                      .buildChoices = BuildGeometricProgressionChoices,
-                      .poseProblem = PoseProblem,
-                      .workExample = WorkExample});
+ScriptedLesson GeometricProgressionsLesson() {
+  return Scripted<Problem>({.title = "Geometric Progressions",
+                            .concepts = {DefineProgression, GiveNthTermFormula},
+                            .generate = GenerateGeometricProgression,
+                            .buildChoices = BuildGeometricProgressionChoices,
+                            .poseProblem = PoseProblem,
+                            .workExample = WorkExample});
 }
 
 }  // namespace trig

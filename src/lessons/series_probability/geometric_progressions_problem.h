@@ -7,6 +7,7 @@ namespace trig {
 
 // The student sees the first three terms and finds the next two.
 struct GeometricProgression {
+  bool operator==(const GeometricProgression&) const = default;
   int first;
   int ratioTenths;  // the ratio is a whole number, or from .4 to .9
 

@@ -106,13 +106,13 @@ void WorkExample(const Problem& problem) {
 
 }  // namespace
 
-void GeometricSeriesLesson() {
-  RunLesson<Problem>({.title = "Geometric Series",
-                      .concepts = {DefineSeries, GiveSumFormula},
-                      .generate = GenerateGeometricSeriesProblem,
-                      .buildChoices = BuildGeometricSeriesChoices,
-                      .poseProblem = PoseProblem,
-                      .workExample = WorkExample});
+ScriptedLesson GeometricSeriesLesson() {
+  return Scripted<Problem>({.title = "Geometric Series",
+                            .concepts = {DefineSeries, GiveSumFormula},
+                            .generate = GenerateGeometricSeriesProblem,
+                            .buildChoices = BuildGeometricSeriesChoices,
+                            .poseProblem = PoseProblem,
+                            .workExample = WorkExample});
 }
 
 }  // namespace trig

@@ -8,6 +8,7 @@ namespace trig {
 // Find the sum of the first `count` terms. The numbers are halves and quarters, so every term and
 // the sum are exact in a double.
 struct GeometricSeriesProblem {
+  bool operator==(const GeometricSeriesProblem&) const = default;
   int count;
   double ratio;
   double first;

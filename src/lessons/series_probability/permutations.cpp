@@ -114,13 +114,13 @@ void WorkExample(const Problem& problem) {
 
 }  // namespace
 
-void PermutationsLesson() {
-  RunLesson<Problem>({.title = "Permutations",
-                      .concepts = {DefinePermutation},
-                      .generate = GeneratePermutationProblem,
-                      .buildChoices = BuildPermutationChoices,
-                      .poseProblem = PoseProblem,
-                      .workExample = WorkExample});
+ScriptedLesson PermutationsLesson() {
+  return Scripted<Problem>({.title = "Permutations",
+                            .concepts = {DefinePermutation},
+                            .generate = GeneratePermutationProblem,
+                            .buildChoices = BuildPermutationChoices,
+                            .poseProblem = PoseProblem,
+                            .workExample = WorkExample});
 }
 
 }  // namespace trig

@@ -8,6 +8,7 @@ namespace trig {
 // In how many ways can `count` objects be arranged in a line?
 struct PermutationProblem {
   enum class Wording { Books, Children };
+  bool operator==(const PermutationProblem&) const = default;
   int count;
   Wording wording;
 };

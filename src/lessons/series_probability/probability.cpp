@@ -227,8 +227,8 @@ void WorkExample(const Problem& problem) {
 
 }  // namespace
 
-void ProbabilityLesson() {
-  RunLesson<Problem>(
+ScriptedLesson ProbabilityLesson() {
+  return Scripted<Problem>(
       {.title = "Probability",
        .concepts = {DefineProbability, TossDie, FlipCoin, DefineByOutcomes, LeadToExamples},
        .generate = GenerateCardProblem,

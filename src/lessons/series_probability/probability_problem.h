@@ -11,6 +11,7 @@ inline constexpr int kCardsInDeck = 52;
 struct CardProblem {
   enum class Quantifier { None, All };
   enum class Kind { Kings, Aces, Hearts, Spades, Diamonds, Clubs };
+  bool operator==(const CardProblem&) const = default;
 
   int drawn;
   Quantifier quantifier;

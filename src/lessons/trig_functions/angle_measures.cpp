@@ -193,13 +193,13 @@ void WorkExample(const Problem& problem) {
 
 }  // namespace
 
-void TrigFunctionsOfAngleMeasuresLesson() {
-  RunLesson<Problem>({.title = "Trig Functions of Angle Measures",
-                      .concepts = {DefineBySineAndCosine},
-                      .generate = GenerateAngleMeasureProblem,
-                      .buildChoices = BuildAngleMeasureChoices,
-                      .poseProblem = PoseProblem,
-                      .workExample = WorkExample});
+ScriptedLesson TrigFunctionsOfAngleMeasuresLesson() {
+  return Scripted<Problem>({.title = "Trig Functions of Angle Measures",
+                            .concepts = {DefineBySineAndCosine},
+                            .generate = GenerateAngleMeasureProblem,
+                            .buildChoices = BuildAngleMeasureChoices,
+                            .poseProblem = PoseProblem,
+                            .workExample = WorkExample});
 }
 
 }  // namespace trig

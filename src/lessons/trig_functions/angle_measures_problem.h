@@ -26,6 +26,7 @@ inline constexpr auto kQuotientFunctions = [] {
 }();
 
 struct AngleMeasureProblem {
+  bool operator==(const AngleMeasureProblem&) const = default;
   QuotientFunction function;
   int angle;  // degrees: a multiple of 30 that is not a multiple of 90
 

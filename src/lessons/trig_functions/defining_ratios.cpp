@@ -267,8 +267,8 @@ void WorkExample(const Problem& problem) {
 
 }  // namespace
 
-void DefiningTrigonometricRatiosLesson() {
-  RunLesson<Problem>(
+ScriptedLesson DefiningTrigonometricRatiosLesson() {
+  return Scripted<Problem>(
       {.title = "Defining Trigonometric Ratios",
        .concepts = {NameTheSixRatios, DefineTheSixRatios, RatiosOfBothAngles, AnnounceExamples},
        .generate = GenerateRatioProblem,

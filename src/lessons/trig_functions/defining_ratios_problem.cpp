@@ -47,6 +47,11 @@ RatioOfAngle RatioOfAngle::SeenFrom(char viewpoint) const {
   return {*std::ranges::find_if(kRatioDefinitions, hasThisValue), viewpoint};
 }
 
+bool RatioProblem::operator==(const RatioProblem& other) const {
+  if (wanted != other.wanted) return false;
+  return wanted == Wanted::Value ? ratio == other.ratio : ratio.Value() == other.ratio.Value();
+}
+
 RatioProblem GenerateRatioProblem(Random& random) {
   using enum RatioProblem::Wanted;
   return {.wanted = random.Below(2) == 0 ? Value : Name,

@@ -10,6 +10,7 @@
 namespace trig {
 
 struct RatioOfAngle {
+  bool operator==(const RatioOfAngle&) const = default;
   RatioDefinition definition;
   char angle;  // 'A' or 'B'
 
@@ -25,6 +26,8 @@ struct RatioOfAngle {
 
 struct RatioProblem {
   enum class Wanted { Value, Name };
+  // Where the name is wanted, the statement shows only the value, and two ratios share each value.
+  bool operator==(const RatioProblem& other) const;
   Wanted wanted;
   RatioOfAngle ratio;
 };

@@ -294,14 +294,14 @@ void WorkExample(const Problem& problem) {
 
 }  // namespace
 
-void DegreesAndRadiansLesson() {
-  RunLesson<Problem>({.title = "Degrees and Radians",
-                      .concepts = {AnotherUnit, WhatARadianIs, RadiansInARevolution,
-                                   AFractionEqualToOne, TheTwoConversions, AnnounceExamples},
-                      .generate = GenerateConversionProblem,
-                      .buildChoices = BuildConversionChoices,
-                      .poseProblem = PoseProblem,
-                      .workExample = WorkExample});
+ScriptedLesson DegreesAndRadiansLesson() {
+  return Scripted<Problem>({.title = "Degrees and Radians",
+                            .concepts = {AnotherUnit, WhatARadianIs, RadiansInARevolution,
+                                         AFractionEqualToOne, TheTwoConversions, AnnounceExamples},
+                            .generate = GenerateConversionProblem,
+                            .buildChoices = BuildConversionChoices,
+                            .poseProblem = PoseProblem,
+                            .workExample = WorkExample});
 }
 
 }  // namespace trig

@@ -8,6 +8,7 @@ namespace trig {
 
 struct ConversionProblem {
   enum class Wanted { Radians, Degrees };
+  bool operator==(const ConversionProblem&) const = default;
   Wanted wanted;
   int twelfths;  // the angle, in twelfths of pi
 

@@ -298,14 +298,14 @@ void WorkExample(const Problem& problem) {
 
 }  // namespace
 
-void MeasuringWithTrigonometryLesson() {
-  RunLesson<Problem>({.title = "Measuring With Trigonometry",
-                      .concepts = {ListTheAims, ProveThePythagoreanIdentity, RatiosOfCommonAngles,
-                                   FromRatioToAngle, LeadToExamples},
-                      .generate = GenerateIsoscelesProblem,
-                      .buildChoices = BuildIsoscelesChoices,
-                      .poseProblem = PoseProblem,
-                      .workExample = WorkExample});
+ScriptedLesson MeasuringWithTrigonometryLesson() {
+  return Scripted<Problem>({.title = "Measuring With Trigonometry",
+                            .concepts = {ListTheAims, ProveThePythagoreanIdentity,
+                                         RatiosOfCommonAngles, FromRatioToAngle, LeadToExamples},
+                            .generate = GenerateIsoscelesProblem,
+                            .buildChoices = BuildIsoscelesChoices,
+                            .poseProblem = PoseProblem,
+                            .workExample = WorkExample});
 }
 
 }  // namespace trig

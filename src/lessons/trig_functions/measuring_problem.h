@@ -10,9 +10,11 @@ namespace trig {
 struct IsoscelesProblem {
   enum class Wanted { Base, Altitude };
   struct Unit {
+    bool operator==(const Unit&) const = default;
     std::string_view name;
     std::string_view abbreviation;
   };
+  bool operator==(const IsoscelesProblem&) const = default;
 
   int vertexAngle;  // degrees
   int equalSide;

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "base/curriculum.h"
+#include "base/text.h"
+#include "flow/tests.h"
+#include "harness/lesson_walk.h"
+#include "harness/virtual_host.h"
+#include "lessons/lesson_table.h"
+
+namespace trig {
+namespace {
+
+class TestPlans : public testing::Test {
+ protected:
+  static bool SameProblem(const Course& course, const TestProblem& a, const TestProblem& b) {
+    if (a.unitNum != b.unitNum || a.lessonNum != b.lessonNum) return false;
+    const LessonProcedure* lesson = FindProcedure(course, LessonAt(a.unitNum, a.lessonNum).title);
+    return a.seed == b.seed || lesson->sameProblem(a.seed, b.seed);
+  }
+
+  // Names the first two problems of the plan that are one; empty when there are none.
+  static std::string RepeatIn(const Course& course, const std::vector<TestProblem>& plan) {
+    for (size_t i = 0; i < plan.size(); ++i) {
+      for (size_t j = i + 1; j < plan.size(); ++j) {
+        if (SameProblem(course, plan[i], plan[j])) {
+          return Text("problems ", i + 1, " and ", j + 1, " (seeds ", plan[i].seed, " and ",
+                      plan[j].seed, ") of ", LessonAt(plan[i].unitNum, plan[i].lessonNum).title);
+        }
+      }
+    }
+    return "";
+  }
+
+  static std::vector<int> Seeds(const trig::Test& test) {
+    std::vector<int> seeds;
+    for (const TestProblem& problem : test.plan) seeds.push_back(problem.seed);
+    return seeds;
+  }
+
+  const Course course{.lessons = CourseLessons()};
+  VirtualHost host;
+};
+
+// Permutations has ten problems, and the seeds that a test is given in turn pose one of them again
+// in most tests.
+TEST_F(TestPlans, ALessonTestPosesFiveProblemsOfItsLessonThatDiffer) {
+  const LessonRequest permutations = RequestFor("Permutations");
+  for (int start = 0; start < kSeedCount; start += 7) {
+    host.nextSeed = start;
+    const trig::Test test = PlanLessonTest(course, permutations.unitNum, permutations.lessonNum);
+    ASSERT_EQ(test.plan.size(), 5u);
+    for (const TestProblem& problem : test.plan) {
+      ASSERT_EQ(problem.unitNum, permutations.unitNum);
+      ASSERT_EQ(problem.lessonNum, permutations.lessonNum);
+    }
+    ASSERT_EQ(RepeatIn(course, test.plan), "") << "from seed " << start;
+  }
+}
+
+TEST_F(TestPlans, ALessonWithFewerProblemsThanItsTestPosesAllOfThemAndStillFillsIt) {
+  Course twoProblems = course;
+  for (LessonProcedure& lesson : twoProblems.lessons) {
+    lesson.sameProblem = [](int seedA, int seedB) { return seedA % 2 == seedB % 2; };
+  }
+  const LessonRequest permutations = RequestFor("Permutations");
+  const trig::Test test = PlanLessonTest(twoProblems, permutations.unitNum, permutations.lessonNum);
+  ASSERT_EQ(test.plan.size(), 5u);
+  EXPECT_NE(test.plan[0].seed % 2, test.plan[1].seed % 2);
+}
+
+TEST_F(TestPlans, AUnitTestOfFourProblemsALessonRepeatsNoneOfALesson) {
+  for (int unitNum = 1; unitNum <= std::ssize(Curriculum()); ++unitNum) {
+    for (int start = 0; start < kSeedCount; start += 101) {
+      host.nextSeed = start;
+      const trig::Test test = PlanUnitTest(course, unitNum, 4);
+      ASSERT_EQ(RepeatIn(course, test.plan), "") << "unit " << unitNum << " from seed " << start;
+    }
+  }
+}
+
+// Its record holds only letters, so everyone must be given the same problems. A row moves from its
+// own seed only where that seed would pose a problem of the test again.
+TEST_F(TestPlans, TheDiagnosticTestIsTheSameForEveryoneAndRepeatsNoProblemOfALesson) {
+  // In this course no seed of the diagnostic test poses a problem of the test again; where a
+  // lesson poses one problem for each pair of seeds, half of its rows must move.
+  const Course pairs = [&] {
+    Course pairs = course;
+    for (LessonProcedure& lesson : pairs.lessons) {
+      lesson.sameProblem = [](int seedA, int seedB) { return seedA / 2 == seedB / 2; };
+    }
+    return pairs;
+  }();
+  for (const Course* diagnosed : {&course, &pairs}) {
+    SCOPED_TRACE(diagnosed == &course ? "the course" : "pairs of seeds");
+    host.nextSeed = 0;
+    const trig::Test test = FillDiagnosticTestTable(*diagnosed);
+    host.nextSeed = 12345;
+    EXPECT_EQ(Seeds(FillDiagnosticTestTable(*diagnosed)), Seeds(test));
+    ASSERT_EQ(test.plan.size(), 30u);
+    EXPECT_EQ(RepeatIn(*diagnosed, test.plan), "");
+
+    for (int row = 0; row < std::ssize(test.plan); ++row) {
+      TestProblem ownSeed = test.plan[row];
+      ownSeed.seed = row + 1;
+      if (test.plan[row].seed == ownSeed.seed) continue;
+      EXPECT_TRUE(std::ranges::any_of(test.plan,
+                                      [&](const TestProblem& other) {
+                                        return &other != &test.plan[row] &&
+                                               SameProblem(*diagnosed, other, ownSeed);
+                                      }))
+          << "row " << row + 1 << " left its seed";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace trig
