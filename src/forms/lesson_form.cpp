@@ -190,6 +190,18 @@ void LessonForm::Open() {
   activateWindow();
 }
 
+void LessonForm::BringIntoView(const QRect& onPage) {
+  const QPoint centre = onPage.center();
+  static_cast<QScrollArea*>(centralWidget())
+      ->ensureVisible(centre.x(), centre.y(), onPage.width() / 2, onPage.height() / 2);
+}
+
+QRect LessonForm::PageInView() const {
+  const QWidget* view = static_cast<QScrollArea*>(centralWidget())->viewport();
+  const QRect shown(view->mapToGlobal(QPoint(0, 0)), view->size());
+  return shown & QRect(page->mapToGlobal(QPoint(0, 0)), page->size());
+}
+
 void LessonForm::LightSection(int section) {
   for (const auto& [number, button] : picNav) button->setChecked(number == section);
 }

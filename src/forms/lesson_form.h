@@ -40,6 +40,11 @@ class LessonForm : public QMainWindow {
 
   // Shows the window centred, and no larger than the screen.
   void Open();
+  // On a screen too small for the page, scrolls as little as brings this part of it into view, or
+  // as much of it as the view holds.
+  void BringIntoView(const QRect& onPage);
+  // The part of the page that shows, in pixels of the screen.
+  QRect PageInView() const;
 
   // Lights one of the four section pictures and pales the others.
   void LightSection(int section);

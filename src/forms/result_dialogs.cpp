@@ -9,6 +9,8 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
 #include <utility>
 
 #include "base/fatal.h"
@@ -42,6 +44,14 @@ QLabel* Label(std::string_view text, const Font& font, Color color = kBlack) {
   return label;
 }
 
+// Title bars print in a bold sans face of their own, and give part of their width to an icon and
+// buttons: a title wider than what is left is cut short.
+int TitleBarWidth(std::string_view title) {
+  constexpr Font kTitleBarFont{.face = Typeface::Verdana, .size = 9, .bold = true};
+  constexpr int kIconAndButtons = 128;
+  return TextWidth(title, kTitleBarFont) + kIconAndButtons;
+}
+
 QFrame* WhitePanel() {
   auto* panel = new QFrame;
   panel->setFrameShape(QFrame::StyledPanel);
@@ -53,7 +63,9 @@ QFrame* WhitePanel() {
 // A dialog that ends with the number of the student's choice, or with none.
 class ChoiceDialog : public QDialog {
  public:
-  explicit ChoiceDialog(std::string_view title) { setWindowTitle(ToQt(title)); }
+  explicit ChoiceDialog(std::string_view title) : titleWidth_(TitleBarWidth(title)) {
+    setWindowTitle(ToQt(title));
+  }
 
   QPushButton* NewChoice(const char* caption, std::optional<int> choice) {
     QPushButton* button = NewButton(caption);
@@ -72,9 +84,14 @@ class ChoiceDialog : public QDialog {
     accept();
   }
 
+  // Gives it its size, wide enough for the whole title.
+  void Fit() {
+    if (layout()) setFixedSize(sizeHint().expandedTo({titleWidth_, 0}));
+  }
+
   // Centred on the screen, unless a place for its top-left corner is given.
   std::optional<int> Run(std::optional<QPoint> place = {}) {
-    if (layout()) setFixedSize(sizeHint());
+    Fit();
     if (place) {
       const QRect room = screen()->availableGeometry();
       move(std::max(room.left(), std::min(place->x(), room.right() - width())),
@@ -93,6 +110,7 @@ class ChoiceDialog : public QDialog {
   }
 
  private:
+  const int titleWidth_;
   std::optional<int> choice_;
 };
 
@@ -193,6 +211,39 @@ class TestDialog : public ChoiceDialog {
 // Keeps a unit test within the twenty rows of its results.
 int MostProblemsPerLesson(int lessonCount) {
   return lessonCount >= 7 ? 2 : lessonCount == 6 ? 3 : 4;
+}
+
+Rect FromQt(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+
+long long Area(const QRect& rect) {
+  return rect.isEmpty() ? 0 : 1LL * rect.width() * rect.height();
+}
+
+// In pixels of the page: what is drawn on the lesson panel above `bottom`, and the overlays that
+// reach above it.
+QRect QuestionAbove(LessonForm& form, int bottom) {
+  const PictureBox& panel = form.pnlLesson;
+  const Rect bounds = panel.Bounds();
+  const Canvas& canvas = panel.canvas();
+  QPoint inkFrom(canvas.Width(), canvas.Height());
+  QPoint inkTo(-1, -1);
+  for (int y = 0; y < std::min(canvas.Height(), bottom - bounds.y); ++y) {
+    for (int x = 0; x < canvas.Width(); ++x) {
+      if (canvas.Pixel({x, y}) == panel.BackColor()) continue;
+      inkFrom = {std::min(inkFrom.x(), x), std::min(inkFrom.y(), y)};
+      inkTo = {std::max(inkTo.x(), x), y};
+    }
+  }
+  QRect question = inkTo.y() < 0 ? QRect() : QRect(inkFrom, inkTo).translated(bounds.x, bounds.y);
+  std::vector<const PictureBox*> overlays{&form.picPrintCellBox, &form.picWiperBox};
+  for (const auto* boxes :
+       {&form.picGraph2D, &form.picGalleryImage, &form.picCommentBox, &form.picNotes}) {
+    for (const PictureBox& box : *boxes) overlays.push_back(&box);
+  }
+  for (const PictureBox* overlay : overlays) {
+    if (overlay->Visible() && overlay->Bounds().y < bottom) question |= ToQt(overlay->Bounds());
+  }
+  return question;
 }
 
 Color InkOf(const ResultRow& row) { return row.IsCorrect() ? kBlack : kWrongInk; }
@@ -367,7 +418,88 @@ bool frmTestProbReview(const std::string& lessonTitle, bool isUnitTest, int prob
   QPushButton* cmdExplanation = dialog.NewChoice("See Explanation", problemNumber);
   QPushButton* cmdContinue = dialog.NewChoice("Continue", {});
   dialog.AddButtons({cmdExplanation, cmdContinue}, cmdContinue);
-  return dialog.Run().has_value();
+  dialog.Fit();
+  const LessonForm& form = frmPR();
+  // The dialog's frame is not known before it shows; the lesson window's is the same.
+  const QSize frame = form.frameGeometry().size() - form.size() + dialog.size();
+  const Point place = PlaceClearOf(LessonInSight(), FromQt(form.screen()->availableGeometry()),
+                                   frame.width(), frame.height());
+  return dialog.Run(ToQt(place)).has_value();
+}
+
+LessonSight LessonSight::MovedBy(Point offset) const {
+  LessonSight moved{window.MovedBy(offset), lesson.MovedBy(offset)};
+  for (const Rect& part : kept) moved.kept.push_back(part.MovedBy(offset));
+  return moved;
+}
+
+LessonSight LessonInSight() {
+  LessonForm& form = frmPR();
+  std::vector<QRect> kept;
+  QRect boxes;
+  for (const PictureBox& box : form.picAnswer) {
+    if (!box.Visible()) continue;
+    kept.push_back(ToQt(box.Bounds()));
+    boxes |= kept.back();
+  }
+  const QRect question = QuestionAbove(form, boxes.isNull() ? form.page->height() : boxes.top());
+  if (!question.isNull()) kept.push_back(question);
+  QRect problem;
+  for (const QRect& part : kept) problem |= part;
+  form.BringIntoView(problem);
+
+  const QRect view = form.PageInView();
+  const QPoint page = form.page->mapToGlobal(QPoint(0, 0));
+  LessonSight sight{.window = FromQt(form.frameGeometry()),
+                    .lesson = FromQt(ToQt(form.pnlLesson.Bounds()).translated(page) & view)};
+  for (const QRect& part : kept) {
+    if (const QRect shown = part.translated(page) & view; !shown.isEmpty()) {
+      sight.kept.push_back(FromQt(shown));
+    }
+  }
+  return sight;
+}
+
+Point PlaceClearOf(const LessonSight& sight, Rect screen, int width, int height) {
+  constexpr int kMargin = 6;
+  std::vector<QRect> kept;
+  QRect problem;
+  for (const Rect& part : sight.kept) {
+    kept.push_back(ToQt(part).adjusted(-kMargin, -kMargin, kMargin, kMargin));
+    problem |= kept.back();
+  }
+  const QRect lesson = ToQt(sight.lesson);
+  const QRect window = ToQt(sight.window);
+  if (problem.isNull()) problem = lesson;
+
+  // Where a side of the dialog meets an edge of the screen or of something on it.
+  const QRect room = ToQt(screen);
+  std::vector<int> xs{room.left(), room.right() + 1 - width, problem.center().x() - width / 2};
+  std::vector<int> ys{room.top(), room.bottom() + 1 - height, problem.center().y() - height / 2};
+  std::vector<QRect> edges = kept;
+  edges.insert(edges.end(), {lesson, window});
+  for (const QRect& edge : edges) {
+    xs.insert(xs.end(), {edge.left() - width, edge.right() + 1});
+    ys.insert(ys.end(), {edge.top() - height, edge.bottom() + 1});
+  }
+
+  using Cost = std::tuple<long long, long long, long long, long long>;
+  Cost least{std::numeric_limits<long long>::max(), 0, 0, 0};
+  QPoint best = room.topLeft();
+  for (const int x : xs) {
+    for (const int y : ys) {
+      const QRect dialog(std::max(room.left(), std::min(x, room.right() + 1 - width)),
+                         std::max(room.top(), std::min(y, room.bottom() + 1 - height)), width,
+                         height);
+      long long keptCovered = 0;
+      for (const QRect& part : kept) keptCovered += Area(dialog & part);
+      const QPoint away = dialog.center() - problem.center();
+      const Cost cost{keptCovered, Area(dialog & lesson), dialog.intersects(window),
+                      1LL * away.x() * away.x() + 1LL * away.y() * away.y()};
+      if (cost < least) std::tie(least, best) = std::pair(cost, dialog.topLeft());
+    }
+  }
+  return {best.x(), best.y()};
 }
 
 }  // namespace trig

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/geometry.h"
+
 // The modal dialogs of practice and tests. Each shows what it is given and returns the student's
 // decision. Closing one, by its title bar or Esc, is its "Cancel" or "Continue".
 namespace trig {
@@ -33,8 +35,27 @@ std::optional<int> frmLessonTestResults(const std::string& lessonTitle,
 std::optional<int> frmChapterTestResults(const std::string& unitName,
                                          const std::vector<ResultRow>& rows);
 
-// Returns true for "See Explanation".
+// Returns true for "See Explanation". It leaves the problem under review in view: see below.
 bool frmTestProbReview(const std::string& lessonTitle, bool isUnitTest, int problemNumber,
                        const ResultRow& row);
+
+// What a dialog over the lesson window should leave in view, in pixels of the screen.
+struct LessonSight {
+  Rect window;             // with its frame
+  Rect lesson;             // the part of the lesson panel that shows
+  std::vector<Rect> kept;  // the answer boxes and the question, as far as they show
+
+  LessonSight MovedBy(Point offset) const;
+};
+
+// The lesson window as it stands, once it has scrolled to bring the problem into view. The
+// question is whatever is drawn above the answer boxes.
+LessonSight LessonInSight();
+
+// The top-left corner of a window of this size, frame included, on the screen's free room: clear
+// of what is kept when there is room for that, else over as little of it as may be; then over as
+// little of the lesson panel as may be, and off the lesson window if it can be; and near what is
+// kept.
+Point PlaceClearOf(const LessonSight& sight, Rect screen, int width, int height);
 
 }  // namespace trig

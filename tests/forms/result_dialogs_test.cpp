@@ -3,9 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "base/curriculum.h"
+#include "forms/lesson_form.h"
+#include "harness/lesson_walk.h"
+#include "platform/qt.h"
 #include "support/student.h"
 
 namespace trig {
@@ -133,6 +137,66 @@ TEST(ProblemReview, ShowsBothAnswersAndOffersTheExplanation) {
   EXPECT_TRUE(frmTestProbReview("Law of Sines", true, 12, {"", 'B', 'D'}));
   student.Sees("Lesson Test Problem Review").Then(PressEnter);
   EXPECT_FALSE(frmTestProbReview("Law of Sines", false, 2, {"", 'B', 'D'}));
+}
+
+// The size of the review dialog, frame and all, with the longest title.
+QSize ReviewSize(int titleBar) {
+  QSize size;
+  Student student;
+  student.Then([&] { size = FrontWindow().frameGeometry().size() + QSize(0, titleBar); });
+  student.Clicks("Continue");
+  frmTestProbReview("Simplifying Trigonometric Expressions", false, 1, {"", 'B', 'D'});
+  return size;
+}
+
+TEST(ProblemReview, LeavesEveryAnswerBoxAndTheQuestionInView) {
+  constexpr int kTitleBar = 30;  // off-screen windows have no frame
+  const QSize dialog = ReviewSize(kTitleBar);
+  for (const Unit& unit : Curriculum()) {
+    for (const LessonEntry& lesson : unit.lessons) {
+      if (lesson.unitTestExclude || lesson.title == kUnitTestTitle) continue;
+      LessonSight sight;
+      int boxCount = 0;
+      WalkLesson(lesson.title, Section::Problem, 0, [&](int step) {
+        if (step > 1) return;
+        sight = LessonInSight();
+        sight.window.y -= kTitleBar;
+        sight.window.height += kTitleBar;
+        for (const PictureBox& box : frmPR().picAnswer) boxCount += box.Visible();
+      });
+      ASSERT_EQ(std::ssize(sight.kept), boxCount + 1) << lesson.title << ": the question is missed";
+      for (const Rect screen : {Rect{0, 0, 1366, 768}, Rect{0, 0, 1920, 1080}}) {
+        // The lesson window opens in the middle of the screen.
+        const LessonSight there =
+            sight.MovedBy({(screen.width - sight.window.width) / 2 - sight.window.x,
+                           (screen.height - sight.window.height) / 2 - sight.window.y});
+        const QRect shown(ToQt(PlaceClearOf(there, screen, dialog.width(), dialog.height())),
+                          dialog);
+        EXPECT_TRUE(ToQt(screen).contains(shown));
+        for (const Rect& part : there.kept) {
+          EXPECT_FALSE(shown.intersects(ToQt(part)))
+              << lesson.title << " on " << screen.width << " x " << screen.height;
+        }
+      }
+    }
+  }
+}
+
+TEST(ProblemReview, IsWideEnoughForTheWholeTitle) {
+  // Openbox's title bar, which prints in a bold sans face of 8 points beside an icon and three
+  // buttons, cuts short a title that leaves it fewer than 110 pixels besides.
+  const QFontMetrics titleBar(QFont("DejaVu Sans", 8, QFont::Bold));
+  constexpr int kIconAndButtons = 110;
+  for (const char* title :
+       {"Simplifying Trigonometric Expressions", "Trig Functions of Angle Measures"}) {
+    Student student;
+    student.Then([&] {
+      EXPECT_GE(FrontWindow().width(), titleBar.horizontalAdvance(title) + kIconAndButtons)
+          << title;
+    });
+    student.Clicks("Continue");
+    frmTestProbReview(title, true, 1, {"", 'B', 'D'});
+  }
 }
 
 }  // namespace
