@@ -1,8 +1,12 @@
 #include "forms/pictures.h"
 
+#include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
+
+#include <cmath>
+#include <numbers>
 
 #include "platform/qt.h"
 
@@ -107,6 +111,28 @@ void DrawIncorrect(QPainter& painter) {
   Dot(painter, {25, 38}, kBlack);
 }
 
+// On the navy of the course's banners, drawn thicker than the pictures, so that it keeps its
+// lines when it is shrunk to 16 pixels.
+void DrawCourseIcon(QPainter& painter) {
+  constexpr QPointF kCentre(24, 26);
+  constexpr double kRadius = 16;
+  constexpr double kAngle = 50;  // degrees
+  constexpr Color kAxis{0x6F, 0x9B, 0xFF};
+  painter.fillPath(Box({1, 1, 48, 48}, 9), ToQt(kPictureInk));
+  Stroke(painter, {{{5, kCentre.y()}, {45, kCentre.y()}}}, kAxis, 2.5);
+  Stroke(painter, {{{kCentre.x(), 5}, {kCentre.x(), 45}}}, kAxis, 2.5);
+  QPainterPath sector(kCentre);
+  sector.arcTo(QRectF(kCentre, kCentre).adjusted(-kRadius, -kRadius, kRadius, kRadius), 0, kAngle);
+  sector.closeSubpath();
+  painter.fillPath(sector, ToQt(kSun));
+  painter.setPen(RoundPen(kWhite, 3.5));
+  painter.drawEllipse(kCentre, kRadius, kRadius);
+  const double radians = kAngle * std::numbers::pi / 180;
+  const QPointF onCircle = kCentre + kRadius * QPointF(std::cos(radians), -std::sin(radians));
+  Stroke(painter, {{onCircle, kCentre, kCentre + QPointF(kRadius, 0)}}, kWhite, 3.5);
+  Dot(painter, onCircle, kRose);
+}
+
 class PictureView : public QWidget {
  public:
   PictureView(Picture picture, QWidget* parent) : QWidget(parent), picture_(picture) {
@@ -137,6 +163,21 @@ void DrawPicture(QPainter& painter, Picture picture, QPoint topLeft) {
 
 QWidget* NewPictureView(Picture picture, QWidget* parent) {
   return new PictureView(picture, parent);
+}
+
+QIcon CourseIcon() {
+  QIcon icon;
+  for (const int side : {16, 32, 48, 64}) {
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(side / double(kPictureSide), side / double(kPictureSide));
+    DrawCourseIcon(painter);
+    painter.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
 }
 
 }  // namespace trig

@@ -2,6 +2,7 @@
 
 #include "base/color.h"
 
+class QIcon;
 class QPainter;
 class QPoint;
 class QWidget;
@@ -20,5 +21,8 @@ void DrawPicture(QPainter& painter, Picture picture, QPoint topLeft);
 
 // A control that shows the picture.
 QWidget* NewPictureView(Picture picture, QWidget* parent);
+
+// The program's own: an angle in the unit circle, drawn for each size a desktop asks for.
+QIcon CourseIcon();
 
 }  // namespace trig

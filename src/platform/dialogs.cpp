@@ -42,12 +42,24 @@ int RunModal(QDialog& dialog) {
 }
 
 int RunModal(QDialog& dialog, const std::function<bool()>& interrupted) {
-  const QWidget* owner = WindowInFront();
+  QWidget* owner = WindowInFront();
   dialog.setWindowModality(Qt::ApplicationModal);
-  if (owner && !dialog.isVisible()) {
+  if (!dialog.isVisible()) {
+    dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowMinMaxButtonsHint);
     dialog.winId();
-    dialog.windowHandle()->setTransientParent(owner->windowHandle());
+    if (owner) dialog.windowHandle()->setTransientParent(owner->windowHandle());
   }
+  // Some window managers offer to minimise a dialog all the same, and take the windows under it
+  // along; on a desktop without a task bar nothing would bring them back.
+  const QObject whileShown;
+  QObject::connect(
+      dialog.windowHandle(), &QWindow::windowStateChanged, &whileShown,
+      [&dialog, owner](Qt::WindowState state) {
+        if (state == Qt::WindowNoState) return;
+        if (owner && owner->isMinimized()) owner->showNormal();
+        dialog.showNormal();
+      },
+      Qt::QueuedConnection);
   dialog.show();
   TheHost().WaitUntil([&] { return !dialog.isVisible() || interrupted(); });
   return dialog.result();

@@ -1,5 +1,8 @@
 #include "shell/program.h"
 
+#include <QApplication>
+#include <QIcon>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,6 +10,7 @@
 #include "devdocs/documentation.h"
 #include "flow/events.h"
 #include "flow/scoring.h"
+#include "forms/pictures.h"
 #include "lessons/lesson_table.h"
 #include "platform/dialogs.h"
 #include "platform/programs.h"
@@ -47,6 +51,7 @@ int RunProgram(const std::filesystem::path& programFolder) {
 }
 
 int RunProgram(const std::filesystem::path& programFolder, const LessonRunner& runLesson) {
+  QApplication::setWindowIcon(CourseIcon());
   ResetRecords();
   if (RunLogin(programFolder) == LoginOutcome::Exit || frmMenu(runLesson) == MenuOutcome::Exit) {
     StartLauncher(programFolder);

@@ -1,4 +1,7 @@
+#include <QApplication>
+#include <QDialog>
 #include <QInputDialog>
+#include <QWindow>
 
 #include "base/numbers.h"
 #include "platform/delay.h"
@@ -111,6 +114,28 @@ TEST(GetLetterChoice, AsksAgainUntilTheLetterIsInRange) {
     });
   }
   EXPECT_EQ(GetLetterChoice(4), 4);
+}
+
+TEST(RunModal, KeepsADialogAndTheWindowUnderItNeitherMinimisedNorMaximised) {
+  QWidget window;
+  window.show();
+  QDialog dialog(nullptr, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  Student student;
+  student.Then([&] {
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint);
+    // As a window manager may do, taking the window under a dialog along.
+    for (const Qt::WindowState state :
+         {Qt::WindowMinimized, Qt::WindowMaximized, Qt::WindowFullScreen}) {
+      window.setWindowState(state);
+      dialog.windowHandle()->setWindowState(state);
+      for (int round = 0; round < 3; ++round) QApplication::processEvents();
+      EXPECT_EQ(dialog.windowState(), Qt::WindowNoState) << state;
+      EXPECT_FALSE(window.isMinimized()) << state;
+      window.setWindowState(Qt::WindowNoState);
+    }
+    dialog.reject();
+  });
+  RunModal(dialog);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -291,6 +292,17 @@ TEST_F(ProgramTest, ExitStartsTheLauncherAndClosingTheMenuDoesNot) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_EQ(folder.Read("started"), "xx");
+}
+
+TEST_F(ProgramTest, ItsWindowsHaveAnIconOfTheirOwnAtTheUsualSizes) {
+  student.Then([] {
+    const QIcon icon = FrontWindow().windowIcon();
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_THAT(icon.availableSizes(),
+                ElementsAre(QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)));
+  });
+  student.Clicks("Exit");
+  Run();
 }
 
 TEST_F(ProgramTest, TheHiddenCommandsWork) {
