@@ -219,29 +219,36 @@ long long Area(const QRect& rect) {
   return rect.isEmpty() ? 0 : 1LL * rect.width() * rect.height();
 }
 
-// In pixels of the page: what is drawn on the lesson panel above `bottom`, and the overlays that
-// reach above it.
-QRect QuestionAbove(LessonForm& form, int bottom) {
+// In pixels of the page: each band of what is drawn on the lesson panel above `bottom`, and the
+// overlays that reach above it.
+std::vector<QRect> QuestionAbove(LessonForm& form, int bottom) {
   const PictureBox& panel = form.pnlLesson;
   const Rect bounds = panel.Bounds();
   const Canvas& canvas = panel.canvas();
-  QPoint inkFrom(canvas.Width(), canvas.Height());
-  QPoint inkTo(-1, -1);
+  std::vector<QRect> question;
+  bool inBand = false;
   for (int y = 0; y < std::min(canvas.Height(), bottom - bounds.y); ++y) {
+    QRect ink;
     for (int x = 0; x < canvas.Width(); ++x) {
-      if (canvas.Pixel({x, y}) == panel.BackColor()) continue;
-      inkFrom = {std::min(inkFrom.x(), x), std::min(inkFrom.y(), y)};
-      inkTo = {std::max(inkTo.x(), x), y};
+      if (canvas.Pixel({x, y}) != panel.BackColor()) ink |= QRect(x, y, 1, 1);
+    }
+    if (ink.isNull()) {
+      inBand = false;
+    } else {
+      if (!inBand) question.emplace_back();
+      question.back() |= ink.translated(bounds.x, bounds.y);
+      inBand = true;
     }
   }
-  QRect question = inkTo.y() < 0 ? QRect() : QRect(inkFrom, inkTo).translated(bounds.x, bounds.y);
   std::vector<const PictureBox*> overlays{&form.picPrintCellBox, &form.picWiperBox};
   for (const auto* boxes :
        {&form.picGraph2D, &form.picGalleryImage, &form.picCommentBox, &form.picNotes}) {
     for (const PictureBox& box : *boxes) overlays.push_back(&box);
   }
   for (const PictureBox* overlay : overlays) {
-    if (overlay->Visible() && overlay->Bounds().y < bottom) question |= ToQt(overlay->Bounds());
+    if (overlay->Visible() && overlay->Bounds().y < bottom) {
+      question.push_back(ToQt(overlay->Bounds()));
+    }
   }
   return question;
 }
@@ -442,8 +449,8 @@ LessonSight LessonInSight() {
     kept.push_back(ToQt(box.Bounds()));
     boxes |= kept.back();
   }
-  const QRect question = QuestionAbove(form, boxes.isNull() ? form.page->height() : boxes.top());
-  if (!question.isNull()) kept.push_back(question);
+  std::ranges::copy(QuestionAbove(form, boxes.isNull() ? form.page->height() : boxes.top()),
+                    std::back_inserter(kept));
   QRect problem;
   for (const QRect& part : kept) problem |= part;
   form.BringIntoView(problem);
