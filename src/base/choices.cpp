@@ -1,8 +1,10 @@
 #include "base/choices.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/fatal.h"
+#include "base/numbers.h"
 
 namespace trig {
 
@@ -52,6 +54,10 @@ void MaybeWithdrawRightAnswer(Choices& choices, Random& random) {
 bool HasDuplicateAnswers(const std::vector<Answer>& answers) {
   return std::ranges::any_of(
       answers, [&](const Answer& answer) { return std::ranges::count(answers, answer) > 1; });
+}
+
+bool CouldPassFor(double length, double rightLength) {
+  return RoundTo4Decimals(std::abs(length - rightLength)) <= 0.01;
 }
 
 }  // namespace trig

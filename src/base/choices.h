@@ -61,4 +61,8 @@ void MaybeWithdrawRightAnswer(Choices& choices, Random& random);
 
 bool HasDuplicateAnswers(const std::vector<Answer>& answers);
 
+// A four-place table and a calculator give slightly different lengths, and both students are right:
+// a wrong choice as near as this would pass for the right one.
+bool CouldPassFor(double length, double rightLength);
+
 }  // namespace trig

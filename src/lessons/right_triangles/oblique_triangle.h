@@ -23,9 +23,4 @@ struct ObliqueAngle {
   double TableCosine() const { return RoundTo4Decimals(std::cos(Radians(degrees))); }
 };
 
-// A four-place table and a calculator give slightly different lengths, and both students are right.
-inline bool CouldPassFor(double length, double rightLength) {
-  return RoundTo4Decimals(std::abs(length - rightLength)) <= 0.01;
-}
-
 }  // namespace trig

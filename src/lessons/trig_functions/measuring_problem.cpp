@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
+#include "base/number_text.h"
 #include "base/numbers.h"
 #include "base/text.h"
 
@@ -43,6 +45,17 @@ Choices BuildIsoscelesChoices(const IsoscelesProblem& problem, Random& random) {
   }
   MaybeWithdrawRightAnswer(choices, random);
   ShuffleChoices(choices, random);
+  // A wrong choice that could pass for the right one is drawn again, and last, so that the boxes
+  // keep their order and the right answer keeps its box.
+  const double right = problem.Length(problem.wanted);
+  const std::span shown(choices.answers.begin(), choices.AnswerBoxCount());
+  for (int index = 0; index < std::ssize(shown); ++index) {
+    if (index == choices.correctIndex) continue;
+    while (CouldPassFor(Val(shown[index].text), right) ||
+           std::ranges::count(shown, shown[index]) > 1) {
+      shown[index] = distractor();
+    }
+  }
   return choices;
 }
 

@@ -11,21 +11,40 @@ using testing::HasSubstr;
 
 constexpr char kTitle[] = "Measuring With Trigonometry";
 
-// By the law of cosines and Pythagoras. Only the correctly rounded length is right.
-Solution Solve(const IsoscelesProblem& problem) {
+// By the law of cosines and Pythagoras.
+double WantedLength(const IsoscelesProblem& problem) {
   const double side = problem.equalSide;
   const double base =
       side * std::sqrt(2 - 2 * std::cos(problem.vertexAngle * std::numbers::pi / 180));
   const double altitude = std::sqrt(side * side - base * base / 4);
+  return problem.wanted == IsoscelesProblem::Wanted::Base ? base : altitude;
+}
+
+// Only the correctly rounded length is right.
+Solution Solve(const IsoscelesProblem& problem) {
   const bool wantsBase = problem.wanted == IsoscelesProblem::Wanted::Base;
   const std::string unit = Text(" ", problem.unit.name);
   return {{Text(problem.vertexAngle, " degrees"), Text(problem.equalSide, unit),
            wantsBase ? "length of the base" : "length of the altitude"},
-          Worth(wantsBase ? base : altitude, 0.0005, unit)};
+          Worth(WantedLength(problem), 0.0005, unit)};
 }
 
 INSTANTIATE_TEST_SUITE_P(Measuring, LessonProof,
                          Row(kTitle, GenerateIsoscelesProblem, BuildIsoscelesChoices, Solve));
+
+// The question asks for no rounding, and a four-place table ends a thousandth or two away.
+TEST(Measuring, NoWrongChoiceIsWithinAHundredthOfTheLength) {
+  for (int seed = 0; seed < kSeedCount; ++seed) {
+    Random random(seed);
+    const IsoscelesProblem problem = GenerateIsoscelesProblem(random);
+    const Choices choices = BuildIsoscelesChoices(problem, random);
+    for (int box = 1; box <= choices.AnswerBoxCount(); ++box) {
+      if (box == choices.CorrectBox()) continue;
+      ASSERT_GT(std::abs(Val(choices.InBox(box).text) - WantedLength(problem)), 0.01)
+          << "seed " << seed << ", box " << AnswerLetter(box);
+    }
+  }
+}
 
 TEST(Measuring, TheExampleEndsAtWhatACalculatorGives) {
   const int seed = SeedOf(GenerateIsoscelesProblem, [](const IsoscelesProblem& problem) {
