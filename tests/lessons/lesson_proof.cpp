@@ -115,18 +115,24 @@ std::string AllText(const Walk& walk) {
   return text;
 }
 
-bool ExampleLeavesInk(const std::string& title, int seed, CellBlock cells) {
+std::vector<bool> ExampleInkAtEachWait(const std::string& title, int seed, CellBlock cells) {
   const Rect band = BandOf(cells, {gLeftOffset, gTopOffset + kRowBandOffset}, 2);
-  bool inked = false;
+  std::vector<bool> inked;
   WalkLesson(title, Section::Example, seed, [&](int) {
-    inked = false;
+    bool any = false;
     for (int y = band.y; y < band.y + band.height; ++y) {
       for (int x = band.x; x < band.x + band.width; ++x) {
-        inked |= pnlLesson().canvas().Pixel({x, y}) != kBlue;
+        any |= pnlLesson().canvas().Pixel({x, y}) != kBlue;
       }
     }
+    inked.push_back(any);
   });
   return inked;
+}
+
+bool ExampleLeavesInk(const std::string& title, int seed, CellBlock cells) {
+  const std::vector<bool> inked = ExampleInkAtEachWait(title, seed, cells);
+  return !inked.empty() && inked.back();
 }
 
 TEST_P(LessonProof, EverySeedHasExactlyOneRightBox) {

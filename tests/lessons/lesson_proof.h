@@ -87,6 +87,9 @@ std::vector<std::string> ReadChoices(const Choices& choices);
 // Everything that a walk printed, as one text.
 std::string AllText(const Walk& walk);
 
+// For each wait of the worked example, whether these cells of the lesson window hold any ink.
+std::vector<bool> ExampleInkAtEachWait(const std::string& title, int seed, CellBlock cells);
+
 // Whether these cells of the lesson window hold any ink when the worked example ends.
 bool ExampleLeavesInk(const std::string& title, int seed, CellBlock cells);
 

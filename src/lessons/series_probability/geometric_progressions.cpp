@@ -111,9 +111,10 @@ void SubstituteRatio(CellBlock ratio) {
 }
 
 void EvaluatePowers(const Problem& problem) {
+  const int powerWidth = Len(Text(WithRaisedMinus(problem.Ratio()), "(n-1)"));
   for (const int n : kWantedTerms) {
     const int row = RowOf(n);
-    Bracket({row + 1, kPowerCol}, 6);
+    Bracket({row + 1, kPowerCol}, powerWidth);
     PrintAt({row + 2, kPowerCol + 2}, Text(problem.RatioToThe(n - 1)));
     ContinueScreen();
     MoveBlock({.row = row + 2, .col = kPowerCol, .width = 10}, Direction::Up, 3, Trail::Erase,

@@ -34,5 +34,30 @@ TEST(GeometricProgressions, HalfAThousandthRoundsUp) {
   EXPECT_EQ(RightAnswer({.first = 5, .ratioTenths = 9}), "3.645, 3.281");
 }
 
+// The bracket under the power r^(4-1)^ gathers the whole of it, up to the closing parenthesis.
+TEST(GeometricProgressions, TheBracketEndsUnderThePowersLastColumn) {
+  struct Case {
+    const char* ratio;
+    bool (*isOfKind)(int ratioTenths);
+    int lastCol;
+  };
+  const Case cases[] = {{"whole", [](int tenths) { return tenths > 10; }, 33},
+                        {"negative", [](int tenths) { return tenths < 0; }, 34},
+                        {"in tenths", [](int tenths) { return tenths > 0 && tenths < 10; }, 34}};
+  for (const Case& c : cases) {
+    const int seed = SeedOf(GenerateGeometricProgression, [&](const GeometricProgression& problem) {
+      return c.isOfKind(problem.ratioTenths);
+    });
+    const auto inkAtEachWait = [&](int col) {
+      return ExampleInkAtEachWait("Geometric Progressions", seed, {.row = 11, .col = col});
+    };
+    const std::vector<bool> last = inkAtEachWait(c.lastCol);
+    const std::vector<bool> beyond = inkAtEachWait(c.lastCol + 1);
+    bool bracketed = false;
+    for (size_t wait = 0; wait < last.size(); ++wait) bracketed |= last[wait] && !beyond[wait];
+    EXPECT_TRUE(bracketed) << c.ratio << " ratio, seed " << seed;
+  }
+}
+
 }  // namespace
 }  // namespace trig
