@@ -87,11 +87,16 @@ void SubstituteCount(int count) {
 
 void BoxSum(const std::string& sum) {
   Explain("We can now solve the equation to find the sum.");
-  // The longest sums move left to stay within the margin; the "=" keeps midway to the fraction.
-  const int col = std::min(33, gRightMarginCol + 1 - Len(sum));
-  PrintAt({kFormulaRow, (27 + col) / 2.0}, "=");
+  // The longest sums move left to keep their frame within the margin, and clear of the fraction by
+  // a column for the "=", which keeps midway between the two. A sum with no room for a column on
+  // each side is framed more closely.
+  constexpr int kFractionEndCol = 28;
+  constexpr int kRoom = gRightMarginCol - kFractionEndCol - 2;
+  const float side = Len(sum) + 2 <= kRoom ? 1 : (kRoom - Len(sum)) / 2.0f;
+  const float col = std::min(33.0f, gRightMarginCol + 1 - side - Len(sum));
+  PrintAt({kFormulaRow, (kFractionEndCol + col - side) / 2}, "=");
   PrintAt({kFormulaRow, col}, sum);
-  DrawFrame({15.6, col - 1}, {16.5, col + Len(sum)});
+  DrawFrame({15.6, col - side}, {16.5, col + Len(sum) - 1 + side});
   ContinueScreen();
 }
 

@@ -1,3 +1,4 @@
+#include "engine/surfaces.h"
 #include "lessons/lesson_proof.h"
 #include "lessons/series_probability/geometric_series_problem.h"
 
@@ -22,6 +23,20 @@ TEST(GeometricSeries, TheLongestSumStaysOnItsLine) {
       SeedOf(GenerateGeometricSeriesProblem,
              [](const GeometricSeriesProblem& problem) { return Len(Text(problem.Sum())) == 9; });
   EXPECT_FALSE(ExampleLeavesInk("Geometric Series", seed, {.row = 17, .col = 1, .width = 9}));
+}
+
+// However long the sum, the right line of its frame stands in the last column, clear of the edge.
+TEST(GeometricSeries, TheSumsFrameKeepsTheMargin) {
+  for (const int length : {7, 8, 9}) {
+    const int seed = SeedOf(
+        GenerateGeometricSeriesProblem,
+        [&](const GeometricSeriesProblem& problem) { return Len(Text(problem.Sum())) == length; });
+    const auto inked = [&](int col) {
+      return ExampleLeavesInk("Geometric Series", seed, {.row = 16, .col = col});
+    };
+    EXPECT_TRUE(inked(gRightMarginCol)) << length << " characters";
+    EXPECT_FALSE(inked(gRightMarginCol + 1)) << length << " characters";
+  }
 }
 
 }  // namespace
