@@ -434,12 +434,6 @@ bool frmTestProbReview(const std::string& lessonTitle, bool isUnitTest, int prob
   return dialog.Run(ToQt(place)).has_value();
 }
 
-LessonSight LessonSight::MovedBy(Point offset) const {
-  LessonSight moved{window.MovedBy(offset), lesson.MovedBy(offset)};
-  for (const Rect& part : kept) moved.kept.push_back(part.MovedBy(offset));
-  return moved;
-}
-
 LessonSight LessonInSight() {
   LessonForm& form = frmPR();
   std::vector<QRect> kept;

@@ -44,8 +44,6 @@ struct LessonSight {
   Rect window;             // with its frame
   Rect lesson;             // the part of the lesson panel that shows
   std::vector<Rect> kept;  // the answer boxes and the question, as far as they show
-
-  LessonSight MovedBy(Point offset) const;
 };
 
 // The lesson window as it stands, once it has scrolled to bring the problem into view. The

@@ -139,6 +139,12 @@ TEST(ProblemReview, ShowsBothAnswersAndOffersTheExplanation) {
   EXPECT_FALSE(frmTestProbReview("Law of Sines", false, 2, {"", 'B', 'D'}));
 }
 
+LessonSight MovedBy(const LessonSight& sight, Point offset) {
+  LessonSight moved{sight.window.MovedBy(offset), sight.lesson.MovedBy(offset)};
+  for (const Rect& part : sight.kept) moved.kept.push_back(part.MovedBy(offset));
+  return moved;
+}
+
 // The size of the review dialog, frame and all, with the longest title.
 QSize ReviewSize(int titleBar) {
   QSize size;
@@ -168,8 +174,8 @@ TEST(ProblemReview, LeavesEveryAnswerBoxAndTheQuestionInView) {
       for (const Rect screen : {Rect{0, 0, 1366, 768}, Rect{0, 0, 1920, 1080}}) {
         // The lesson window opens in the middle of the screen.
         const LessonSight there =
-            sight.MovedBy({(screen.width - sight.window.width) / 2 - sight.window.x,
-                           (screen.height - sight.window.height) / 2 - sight.window.y});
+            MovedBy(sight, {(screen.width - sight.window.width) / 2 - sight.window.x,
+                            (screen.height - sight.window.height) / 2 - sight.window.y});
         const QRect shown(ToQt(PlaceClearOf(there, screen, dialog.width(), dialog.height())),
                           dialog);
         EXPECT_TRUE(ToQt(screen).contains(shown));
