@@ -6,9 +6,14 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include <limits>
+
 #include "base/curriculum.h"
+#include "base/text.h"
 #include "forms/lesson_form.h"
+#include "forms/surfaces.h"
 #include "harness/lesson_walk.h"
+#include "lessons/lesson_table.h"
 #include "platform/qt.h"
 #include "support/student.h"
 
@@ -16,6 +21,7 @@ namespace trig {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 void PressEscape() { PressKey(Qt::Key_Escape); }
 void PressEnter() { PressKey(Qt::Key_Return); }
@@ -184,6 +190,56 @@ TEST(ProblemReview, LeavesEveryAnswerBoxAndTheQuestionInView) {
               << lesson.title << " on " << screen.width << " x " << screen.height;
         }
       }
+    }
+  }
+}
+
+QRect OnScreen(const QWidget& widget) { return {widget.mapToGlobal(QPoint(0, 0)), widget.size()}; }
+
+// What the dialog in front hides of the problem in the lesson window: the answer boxes that it
+// overlaps, and the first pixel of the question's ink above them that it lies over.
+std::vector<std::string> HiddenOfTheProblem() {
+  const QRect dialog = FrontWindow().frameGeometry();
+  std::vector<std::string> hidden;
+  int boxesTop = std::numeric_limits<int>::max();
+  for (int box = 1; box <= kMaxAnswerBoxes; ++box) {
+    if (!picAnswer(box).Visible()) continue;
+    const QRect shown = OnScreen(picAnswer(box).widget());
+    boxesTop = std::min(boxesTop, shown.top());
+    if (shown.intersects(dialog)) hidden.push_back(Text("box ", AnswerLetter(box)));
+  }
+  const PictureBox& panel = pnlLesson();
+  const QPoint origin = OnScreen(panel.widget()).topLeft();
+  const QRect drawn(origin, QSize(panel.canvas().Width(), panel.canvas().Height()));
+  const QRect question =
+      drawn & QRect(drawn.topLeft(), QPoint(drawn.right(), boxesTop - 1)) & dialog;
+  for (int y = question.top(); y <= question.bottom(); ++y) {
+    for (int x = question.left(); x <= question.right(); ++x) {
+      if (panel.canvas().Pixel({x - origin.x(), y - origin.y()}) != panel.BackColor()) {
+        hidden.push_back(Text("the question's ink at ", x, ", ", y));
+        return hidden;
+      }
+    }
+  }
+  return hidden;
+}
+
+// As it is shown over a problem that a lesson test poses again.
+TEST(ProblemReview, IsShownClearOfTheAnswerBoxesAndTheQuestion) {
+  const Course course{.lessons = CourseLessons()};
+  for (const Unit& unit : Curriculum()) {
+    for (const LessonEntry& lesson : unit.lessons) {
+      if (lesson.unitTestExclude || lesson.title == kUnitTestTitle) continue;
+      Student student;
+      student.Clicks("LESSON TEST");
+      for (int problem = 1; problem <= 5; ++problem) {
+        student.Then([] { Click(picAnswer(1).widget()); });
+      }
+      student.Clicks("Review Problem").Sees("Lesson Test Problem Review").Then([&] {
+        EXPECT_THAT(HiddenOfTheProblem(), IsEmpty()) << lesson.title;
+      });
+      student.Clicks("Continue").Clicks("Continue").Clicks("Return to Menu");
+      StartLesson(course, RequestFor(lesson.title));
     }
   }
 }
