@@ -113,5 +113,40 @@ TEST_F(TestPlans, TheDiagnosticTestIsTheSameForEveryoneAndRepeatsNoProblemOfALes
   }
 }
 
+// A diagnostic record holds only the letters, so a row that poses another problem changes what
+// the records already kept mean.
+TEST_F(TestPlans, TheDiagnosticTestOfTheCourseKeepsEachRowOnItsProblem) {
+  const std::pair<const char*, std::vector<int>> kSeedsOfEachLesson[] = {
+      {"Degrees and Radians", {1, 2}},
+      {"Defining Trigonometric Ratios", {3, 4}},
+      {"Measuring With Trigonometry", {5}},
+      {"Trig Functions of Angle Measures", {6, 7}},
+      {"Simplifying Trigonometric Expressions", {8}},
+      {"Sums and Differences", {9, 10}},
+      {"Double Angle Formulas", {11, 12}},
+      {"Trigonometric Equations", {13}},
+      {"Right Triangles I", {14, 15}},
+      {"Right Triangles II", {16}},
+      {"Law of Cosines", {17, 18}},
+      {"Law of Sines", {19}},
+      {"Arithmetic Progressions", {20, 21}},
+      {"Arithmetic Series", {22, 23}},
+      {"Geometric Progressions", {24}},
+      {"Geometric Series", {25, 26}},
+      {"Permutations", {27}},
+      {"Combinations", {28, 29}},
+      {"Probability", {30}},
+  };
+  std::vector<std::string> pinned;
+  for (const auto& [title, seeds] : kSeedsOfEachLesson) {
+    for (const int seed : seeds) pinned.push_back(Text(title, " ", seed));
+  }
+  std::vector<std::string> planned;
+  for (const TestProblem& problem : FillDiagnosticTestTable(course).plan) {
+    planned.push_back(Text(LessonAt(problem.unitNum, problem.lessonNum).title, " ", problem.seed));
+  }
+  EXPECT_EQ(planned, pinned);
+}
+
 }  // namespace
 }  // namespace trig
