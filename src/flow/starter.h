@@ -14,8 +14,9 @@ inline constexpr char kDiagnosticTestTitle[] = "Diagnostic Test";
 struct LessonProcedure {
   std::string title;
   std::function<void()> run;
-  // Whether two seeds pose one problem. Without it, every seed poses a problem of its own.
-  std::function<bool(int seedA, int seedB)> sameProblem = {};
+  // Whether two seeds ask one question, which a test asks only once. Without it, every seed asks
+  // a question of its own.
+  std::function<bool(int seedA, int seedB)> sameQuestion = {};
 };
 
 // What the lesson window needs from the rooms above it.

@@ -37,21 +37,21 @@ ResultRow RowOf(const TestProblem& problem) {
           problem.chosenLetter};
 }
 
-// Gives the problem the first seed drawn that poses a problem which the plan does not hold for
-// that lesson yet. The draws are bounded, so that a lesson with fewer problems than its share of
+// Gives the problem the first seed drawn that asks a question which the plan does not hold for
+// that lesson yet. The draws are bounded, so that a lesson with fewer questions than its share of
 // the test still fills it, and repeats one only when it has none left.
 void GiveUnplannedSeed(const Course& course, const std::vector<TestProblem>& plan,
                        TestProblem& problem, const std::function<int()>& draw) {
   const LessonProcedure* lesson =
       FindProcedure(course, LessonAt(problem.unitNum, problem.lessonNum).title);
-  const auto posedBefore = [&](const TestProblem& planned) {
+  const auto askedBefore = [&](const TestProblem& planned) {
     if (planned.unitNum != problem.unitNum || planned.lessonNum != problem.lessonNum) return false;
     return planned.seed == problem.seed ||
-           (lesson && lesson->sameProblem && lesson->sameProblem(planned.seed, problem.seed));
+           (lesson && lesson->sameQuestion && lesson->sameQuestion(planned.seed, problem.seed));
   };
   for (int draws = 0; draws < kSeedCount; ++draws) {
     problem.seed = draw();
-    if (std::ranges::none_of(plan, posedBefore)) return;
+    if (std::ranges::none_of(plan, askedBefore)) return;
   }
 }
 

@@ -34,7 +34,7 @@ struct Test {
 // "Lesson Test", "Unit Test" or "Diagnostic Test".
 std::string TestName(TestKind kind);
 
-// No plan poses one problem twice for a lesson while that lesson has others to pose.
+// No plan asks one question of a lesson twice while that lesson has others to ask.
 // Five problems with five different seeds.
 Test PlanLessonTest(const Course& course, int unitNum, int lessonNum);
 // In lesson order, from each lesson of the unit that has problems.

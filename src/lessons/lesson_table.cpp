@@ -4,7 +4,7 @@ namespace trig {
 namespace {
 
 LessonProcedure Listed(std::string title, ScriptedLesson lesson) {
-  return {std::move(title), std::move(lesson.run), std::move(lesson.sameProblem)};
+  return {std::move(title), std::move(lesson.run), std::move(lesson.sameQuestion)};
 }
 
 }  // namespace

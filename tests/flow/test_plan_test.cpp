@@ -1,28 +1,34 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/curriculum.h"
+#include "base/numbers.h"
 #include "base/text.h"
 #include "flow/tests.h"
 #include "harness/lesson_walk.h"
 #include "harness/virtual_host.h"
 #include "lessons/lesson_table.h"
+#include "lessons/series_probability/combinations_problem.h"
+#include "lessons/series_probability/permutations_problem.h"
+#include "lessons/series_probability/probability_problem.h"
 
 namespace trig {
 namespace {
 
 class TestPlans : public testing::Test {
  protected:
-  static bool SameProblem(const Course& course, const TestProblem& a, const TestProblem& b) {
+  static bool SameQuestion(const Course& course, const TestProblem& a, const TestProblem& b) {
     if (a.unitNum != b.unitNum || a.lessonNum != b.lessonNum) return false;
     const LessonProcedure* lesson = FindProcedure(course, LessonAt(a.unitNum, a.lessonNum).title);
-    return a.seed == b.seed || lesson->sameProblem(a.seed, b.seed);
+    return a.seed == b.seed || lesson->sameQuestion(a.seed, b.seed);
   }
 
-  // Names the first two problems of the plan that are one; empty when there are none.
+  // Names the first two problems of the plan that ask one question; empty when there are none.
   static std::string RepeatIn(const Course& course, const std::vector<TestProblem>& plan) {
     for (size_t i = 0; i < plan.size(); ++i) {
       for (size_t j = i + 1; j < plan.size(); ++j) {
-        if (SameProblem(course, plan[i], plan[j])) {
+        if (SameQuestion(course, plan[i], plan[j])) {
           return Text("problems ", i + 1, " and ", j + 1, " (seeds ", plan[i].seed, " and ",
                       plan[j].seed, ") of ", LessonAt(plan[i].unitNum, plan[i].lessonNum).title);
         }
@@ -41,8 +47,8 @@ class TestPlans : public testing::Test {
   VirtualHost host;
 };
 
-// Permutations has ten problems, and the seeds that a test is given in turn pose one of them again
-// in most tests.
+// Permutations has ten problems, and the seeds that a test is given in turn would ask one of its
+// questions again in most tests.
 TEST_F(TestPlans, ALessonTestPosesFiveProblemsOfItsLessonThatDiffer) {
   const LessonRequest permutations = RequestFor("Permutations");
   for (int start = 0; start < kSeedCount; start += 7) {
@@ -57,10 +63,47 @@ TEST_F(TestPlans, ALessonTestPosesFiveProblemsOfItsLessonThatDiffer) {
   }
 }
 
+// Books or children, pizzas or burgers, kings or aces, hearts or spades: the story changes, and
+// the question and its answer stay. Permutations has five questions, so its test asks each once.
+TEST_F(TestPlans, NoTestAsksALessonsQuestionTwiceInAnotherStory) {
+  const std::pair<const char*, std::function<std::string(Random&)>> kAnswerOfEachLesson[] = {
+      {"Permutations",
+       [](Random& random) { return Text(Factorial(GeneratePermutationProblem(random).count)); }},
+      {"Combinations",
+       [](Random& random) {
+         const CombinationProblem problem = GenerateCombinationProblem(random);
+         return Text(CombinationCount(problem.offered, problem.selected));
+       }},
+      {"Probability",
+       [](Random& random) {
+         const Answer probability = GenerateCardProblem(random).Probability();
+         return probability.text + " over " + probability.denominator;
+       }},
+  };
+  for (const auto& [title, answerOf] : kAnswerOfEachLesson) {
+    const LessonRequest lesson = RequestFor(title);
+    for (int start = 0; start < kSeedCount; start += 7) {
+      host.nextSeed = start;
+      for (const trig::Test& test : {PlanLessonTest(course, lesson.unitNum, lesson.lessonNum),
+                                     PlanUnitTest(course, lesson.unitNum, 4)}) {
+        std::multiset<std::string> answers;
+        for (const TestProblem& problem : test.plan) {
+          if (problem.lessonNum != lesson.lessonNum) continue;
+          Random random(problem.seed);
+          answers.insert(answerOf(random));
+        }
+        ASSERT_EQ(std::set(answers.begin(), answers.end()).size(), answers.size())
+            << TestName(test.kind) << " of " << title << " from seed " << start << ": "
+            << testing::PrintToString(answers);
+      }
+    }
+  }
+}
+
 TEST_F(TestPlans, ALessonWithFewerProblemsThanItsTestPosesAllOfThemAndStillFillsIt) {
   Course twoProblems = course;
   for (LessonProcedure& lesson : twoProblems.lessons) {
-    lesson.sameProblem = [](int seedA, int seedB) { return seedA % 2 == seedB % 2; };
+    lesson.sameQuestion = [](int seedA, int seedB) { return seedA % 2 == seedB % 2; };
   }
   const LessonRequest permutations = RequestFor("Permutations");
   const trig::Test test = PlanLessonTest(twoProblems, permutations.unitNum, permutations.lessonNum);
@@ -79,14 +122,14 @@ TEST_F(TestPlans, AUnitTestOfFourProblemsALessonRepeatsNoneOfALesson) {
 }
 
 // Its record holds only letters, so everyone must be given the same problems. A row moves from its
-// own seed only where that seed would pose a problem of the test again.
+// own seed only where that seed would ask a question of the test again.
 TEST_F(TestPlans, TheDiagnosticTestIsTheSameForEveryoneAndRepeatsNoProblemOfALesson) {
-  // In this course no seed of the diagnostic test poses a problem of the test again; where a
-  // lesson poses one problem for each pair of seeds, half of its rows must move.
+  // In this course no seed of the diagnostic test asks a question of the test again; where a
+  // lesson asks one question for each pair of seeds, half of its rows must move.
   const Course pairs = [&] {
     Course pairs = course;
     for (LessonProcedure& lesson : pairs.lessons) {
-      lesson.sameProblem = [](int seedA, int seedB) { return seedA / 2 == seedB / 2; };
+      lesson.sameQuestion = [](int seedA, int seedB) { return seedA / 2 == seedB / 2; };
     }
     return pairs;
   }();
@@ -106,7 +149,7 @@ TEST_F(TestPlans, TheDiagnosticTestIsTheSameForEveryoneAndRepeatsNoProblemOfALes
       EXPECT_TRUE(std::ranges::any_of(test.plan,
                                       [&](const TestProblem& other) {
                                         return &other != &test.plan[row] &&
-                                               SameProblem(*diagnosed, other, ownSeed);
+                                               SameQuestion(*diagnosed, other, ownSeed);
                                       }))
           << "row " << row + 1 << " left its seed";
     }

@@ -153,16 +153,17 @@ TEST_P(LessonProof, EverySeedHasExactlyOneRightBox) {
   }
 }
 
-// A test tells its problems apart by what the lesson says is one problem, and must not show a
-// statement twice.
+// A test tells its problems apart by the question that the lesson says each asks, and must not
+// show a statement twice. Two problems are equal when they state the same.
 TEST_P(LessonProof, TwoSeedsPoseOneProblemExactlyWhenTheyStateOne) {
   const Course course{.lessons = CourseLessons()};
   const LessonProcedure* lesson = FindProcedure(course, GetParam().title);
-  ASSERT_TRUE(lesson && lesson->sameProblem);
+  ASSERT_TRUE(lesson && lesson->sameQuestion);
   std::map<std::vector<std::string>, int> firstSeedOf;
   for (int seed = 0; seed < kSeedCount; ++seed) {
     const auto [first, isNew] = firstSeedOf.emplace(GetParam().pose(seed).solution.shown, seed);
-    ASSERT_TRUE(isNew || lesson->sameProblem(first->second, seed))
+    ASSERT_TRUE(isNew || (GetParam().equalProblems({first->second, seed}) &&
+                          lesson->sameQuestion(first->second, seed)))
         << "seeds " << first->second << " and " << seed << " state one problem";
   }
   std::vector<int> firstSeeds;

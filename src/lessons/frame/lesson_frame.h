@@ -27,6 +27,10 @@ struct LessonScript {
   // choices; the second states it and works it out, each step ending with ContinueScreen.
   void (*poseProblem)(const Problem&, const Choices&);
   void (*workExample)(const Problem&);
+
+  // For a test, which asks no question twice: whether two problems ask the same question, told in
+  // another story. Unset, two problems ask one question when they are equal.
+  bool (*sameQuestion)(const Problem&, const Problem&) = nullptr;
 };
 
 // A script with the type of its problem hidden. Without problems it is teaching screens alone.
@@ -52,20 +56,22 @@ void RunLesson(const LessonScript<Problem>& script) {
   RunLesson(LessonFrame{script.title, script.concepts, poseProblem, workExample});
 }
 
-// A scripted lesson as the course lists it. Two seeds pose one problem when the problems that
-// they generate are equal, which is what a test asks of its problems.
+// A scripted lesson as the course lists it, with the questions that its seeds ask.
 struct ScriptedLesson {
   std::function<void()> run;
-  std::function<bool(int seedA, int seedB)> sameProblem;
+  std::function<bool(int seedA, int seedB)> sameQuestion;
 };
 
 template <typename Problem>
 ScriptedLesson Scripted(LessonScript<Problem> script) {
-  const auto sameProblem = [generate = script.generate](int seedA, int seedB) {
-    Random a(seedA), b(seedB);
-    return generate(a) == generate(b);
+  const auto sameQuestion = [generate = script.generate, same = script.sameQuestion](int seedA,
+                                                                                     int seedB) {
+    Random randomA(seedA), randomB(seedB);
+    const Problem a = generate(randomA);
+    const Problem b = generate(randomB);
+    return same ? same(a, b) : a == b;
   };
-  return {[script = std::move(script)] { RunLesson(script); }, sameProblem};
+  return {[script = std::move(script)] { RunLesson(script); }, sameQuestion};
 }
 
 // Ends a step: shows the buttons and waits for CONTINUE. If the student does anything else, it

@@ -228,7 +228,11 @@ ScriptedLesson CombinationsLesson() {
                             .generate = GenerateCombinationProblem,
                             .buildChoices = BuildCombinationChoices,
                             .poseProblem = PoseProblem,
-                            .workExample = WorkExample});
+                            .workExample = WorkExample,
+                            // Toppings for pizzas or for burgers.
+                            .sameQuestion = [](const Problem& a, const Problem& b) {
+                              return a.offered == b.offered && a.selected == b.selected;
+                            }});
 }
 
 }  // namespace trig

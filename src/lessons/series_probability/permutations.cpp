@@ -115,12 +115,15 @@ void WorkExample(const Problem& problem) {
 }  // namespace
 
 ScriptedLesson PermutationsLesson() {
-  return Scripted<Problem>({.title = "Permutations",
-                            .concepts = {DefinePermutation},
-                            .generate = GeneratePermutationProblem,
-                            .buildChoices = BuildPermutationChoices,
-                            .poseProblem = PoseProblem,
-                            .workExample = WorkExample});
+  return Scripted<Problem>(
+      {.title = "Permutations",
+       .concepts = {DefinePermutation},
+       .generate = GeneratePermutationProblem,
+       .buildChoices = BuildPermutationChoices,
+       .poseProblem = PoseProblem,
+       .workExample = WorkExample,
+       // Books on a shelf or children in a line.
+       .sameQuestion = [](const Problem& a, const Problem& b) { return a.count == b.count; }});
 }
 
 }  // namespace trig

@@ -234,7 +234,11 @@ ScriptedLesson ProbabilityLesson() {
        .generate = GenerateCardProblem,
        .buildChoices = BuildCardChoices,
        .poseProblem = PoseProblem,
-       .workExample = WorkExample});
+       .workExample = WorkExample,
+       // Kings or aces, hearts or spades: the cards that make a draw a success are as many.
+       .sameQuestion = [](const Problem& a, const Problem& b) {
+         return a.drawn == b.drawn && a.SuccessfulCards() == b.SuccessfulCards();
+       }});
 }
 
 }  // namespace trig
