@@ -5,6 +5,7 @@
 #include "platform/delay.h"
 #include "platform/host.h"
 #include "platform/hourglass.h"
+#include "platform/programs.h"
 
 namespace trig {
 
@@ -26,9 +27,11 @@ std::optional<std::string> KeepTrying(double seconds, const std::function<void()
   }
 }
 
-void ReadOrEnd(const DataFile& file, const std::function<void()>& attempt) {
-  if (KeepTrying(kBriefPatience, attempt)) {
-    Fatal(Text("Failed in attempt to read file ", file.name));
+void ReadOrEnd(const std::filesystem::path& folder, const DataFile& file,
+               const std::function<void()>& attempt) {
+  if (const auto failure = KeepTrying(kBriefPatience, attempt)) {
+    Fatal(Text("Failed in attempt to read file ", file.name, " in ", FolderName(folder), ": ",
+               *failure, "."));
   }
 }
 

@@ -20,8 +20,10 @@ inline constexpr double kBriefPatience = 2;
 [[nodiscard]] std::optional<std::string> KeepTrying(double seconds,
                                                     const std::function<void()>& attempt);
 
-// Ends the program, with a message that names the file, when the attempt to read it keeps failing.
-void ReadOrEnd(const DataFile& file, const std::function<void()>& attempt);
+// Ends the program, with a message that names the file, its folder and the reason, when the
+// attempt to read it keeps failing.
+void ReadOrEnd(const std::filesystem::path& folder, const DataFile& file,
+               const std::function<void()>& attempt);
 
 // Ends the program, with a message, when the change cannot be made within 45 seconds.
 void SaveOrEnd(const std::filesystem::path& folder, const DataFile& file,

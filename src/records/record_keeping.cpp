@@ -71,7 +71,7 @@ std::int64_t DiagnosticRecordIndex(const LockedFile& file, const std::string& ow
 void ResetRecords() { State() = RecordKeeping(); }
 
 void LogIn(const Login& login) {
-  ReadOrEnd(kRecordsFile, [&] { State() = {login, ReadLessonStatus(login)}; });
+  ReadOrEnd(login.dataFolder, kRecordsFile, [&] { State() = {login, ReadLessonStatus(login)}; });
 }
 
 const std::optional<Login>& CurrentLogin() { return State().login; }

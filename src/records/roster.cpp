@@ -32,7 +32,7 @@ template <typename Entry>
 std::vector<Entry> ReadSorted(const std::filesystem::path& folder, const DataFile& file,
                               Parser<Entry> parse) {
   std::vector<Entry> entries;
-  ReadOrEnd(file, [&] {
+  ReadOrEnd(folder, file, [&] {
     entries.clear();
     ReadRecords(folder / file.name, file.recordLength, CollectInto(entries, file, parse));
   });

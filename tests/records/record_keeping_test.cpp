@@ -138,15 +138,16 @@ TEST_F(RecordKeepingTest, AnAppendOnlyFileIsAddedToAndItsLastDiagnosticRecordCou
   EXPECT_EQ(folder.Read("Diag.dat"), "J50701031426" + a + c + "J50701031426" + a + a);
 }
 
-TEST_F(RecordKeepingTest, AnUnreadableFileIsNamed) {
+TEST_F(RecordKeepingTest, AnUnreadableFileIsNamedWithItsFolderAndTheReason) {
   const std::pair<std::string, std::function<void()>> readers[] = {
       {"RECORDS.DAT", [&] { LogInAs(1); }},
       {"STUDENTS.DAT", [&] { ReadSingleUserStudents(folder.path); }},
       {"CLASSES.DAT", [&] { ReadClasses(folder.path); }}};
   for (const auto& [name, read] : readers) {
     std::filesystem::create_directory(folder.path / name);
-    EXPECT_THAT(read,
-                ThrowsMessage<ProgramStopped>(StrEq("Failed in attempt to read file " + name)));
+    EXPECT_THAT(read, ThrowsMessage<ProgramStopped>(StrEq("Failed in attempt to read file " + name +
+                                                          " in " + folder.path.string() +
+                                                          ": Not an ordinary file.")));
   }
 }
 
