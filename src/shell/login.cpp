@@ -4,6 +4,8 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "base/text.h"
 #include "forms/login_forms.h"
@@ -25,19 +27,23 @@ void ListNames(QListWidget& list, const std::vector<Entry>& entries) {
   list.setCurrentRow(0);
 }
 
-// Why no result could be saved to the file, if none could.
-const char* WhyUnsavable(const std::filesystem::path& records) {
-  if (!MayWrite(records)) return "cannot be written";
-  if (IsAppendOnlyAndTorn(records, kRecordsFile.recordLength)) {
-    return "can only be added to, and its last record is cut short";
+// Why no result could be saved, if none could.
+std::optional<std::string> WhyUnsavable(const std::filesystem::path& dataFolder) {
+  if (!MayWrite(dataFolder / kRecordsFile.name)) {
+    return Text(kRecordsFile.name, " cannot be written");
   }
-  return nullptr;
+  for (const DataFile& file : {kRecordsFile, kDiagnosticFile}) {
+    if (IsAppendOnlyAndTorn(dataFolder / file.name, file.recordLength)) {
+      return Text(file.name, " can only be added to, and its last record is cut short");
+    }
+  }
+  return {};
 }
 
 // Better to say so now than when the first result is lost.
 bool LogInIfSavable(const Login& login) {
-  if (const char* why = WhyUnsavable(login.dataFolder / kRecordsFile.name)) {
-    Refuse(Text("Your results could not be saved, because ", kRecordsFile.name, " ", why,
+  if (const auto why = WhyUnsavable(login.dataFolder)) {
+    Refuse(Text("Your results could not be saved, because ", *why,
                 ". Please tell your teacher, or skip the login to work without saving."));
     return false;
   }

@@ -279,6 +279,19 @@ TEST_F(ProgramTest, AnAppendOnlyRecordsFileTakesResultsUntilItsLastRecordIsTorn)
   EXPECT_FALSE(CurrentLogin());
 }
 
+TEST_F(ProgramTest, AnAppendOnlyDiagnosticFileWithATornLastRecordIsRefusedAtTheLogin) {
+  SetUpNetwork();
+  folder.Write("Diag.dat", "J50101031426" + std::string(30, 'A') + std::string(30, 'B') + "J5");
+  const AppendOnly appendOnly(folder.path / "Diag.dat");
+  if (!appendOnly.Holds()) GTEST_SKIP() << "no append-only attribute here";
+  student.Then(DoubleClicks("Ann Lee"));
+  student.Then(
+      Dismisses("because Diag.dat can only be added to, and its last record is cut short"));
+  student.Then(Presses(Qt::Key_Escape));
+  Run();
+  EXPECT_FALSE(CurrentLogin());
+}
+
 TEST_F(ProgramTest, ExitStartsTheLauncherAndClosingTheMenuDoesNot) {
   folder.Write("QuendelMenu.exe", "#!/bin/sh\nprintf x >> started\n");
   permissions(folder.path / "QuendelMenu.exe", std::filesystem::perms::owner_all);
