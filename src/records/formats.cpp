@@ -33,7 +33,20 @@ std::string Checked(std::string record, const DataFile& file) {
   return record;
 }
 
-// Takes a whole record's fields from left to right, and remembers whether all of them made sense.
+// The number that the digits spell, and whether they are digits, one at least.
+int Digits(std::string_view digits, bool& sound) {
+  int number = 0;
+  sound &= !digits.empty();
+#pragma GCC unroll 6  // a login may parse a million records
+  for (const char digit : digits) {
+    sound &= digit >= '0' && digit <= '9';
+    number = number * 10 + (digit - '0');
+  }
+  return number;
+}
+
+// Takes a whole record's fields from left to right, and remembers whether all of them made sense,
+// and what was wrong with the first of a list's fields that did not.
 class Fields {
  public:
   explicit Fields(std::string_view record) : rest_(record) {}
@@ -44,34 +57,52 @@ class Fields {
     return field;
   }
 
-  int Number(int width) { return Digits(Take(width)); }
-  int BlankPaddedNumber(int width) { return Digits(Trim(Take(width))); }
+  int Number(int width) { return Digits(Take(width), sound_); }
+
+  int BlankPaddedNumber(int width, const char* field) {
+    const std::string_view text = Take(width);
+    bool sound = true;
+    const int number = Digits(Trim(text), sound);
+    if (sound) return number;
+    Fault(field, text, "is not a number");
+    return kUnreadable;
+  }
 
   std::string Name(int width) {
-    const std::string_view name = Trim(Take(width));
-    sound_ &= !name.empty() && std::ranges::all_of(name, [](unsigned char character) {
-      return IsStorable(character);
-    });
+    const std::string_view text = Take(width);
+    const std::string_view name = Trim(text);
+    if (name.empty()) Fault("name", text, "is blank");
+    if (!std::ranges::all_of(name, [](unsigned char c) { return IsStorable(c); })) {
+      Fault("name", text, "holds a control character");
+    }
     return std::string(name);
   }
 
-  std::string_view Rest() const { return rest_; }
-  bool Sound() const { return sound_; }
-
- private:
-  int Digits(std::string_view digits) {
-    int number = 0;
-    sound_ &= !digits.empty();
-#pragma GCC unroll 6  // a login may parse a million records
-    for (const char digit : digits) {
-      sound_ &= digit >= '0' && digit <= '9';
-      number = number * 10 + (digit - '0');
+  std::string Password(int offset) {
+    const std::string_view text = Take(Len(rest_));
+    if (!std::ranges::all_of(UnscramblePassword(text, offset),
+                             [](unsigned char c) { return IsStorable(c); })) {
+      Fault("password", text, "holds a character that cannot be typed");
     }
-    return number;
+    return std::string(text);
   }
 
+  // Notes the fault, unless one was found before.
+  void Fault(const char* field, std::string_view text, const char* fault) {
+    if (fault_.empty()) {
+      const bool lineBreak = text.find_first_of("\r\n") != std::string_view::npos;
+      fault_ = Text("its ", field, " ", lineBreak ? "holds a line break" : fault);
+    }
+    sound_ = false;
+  }
+
+  bool Sound() const { return sound_; }
+  const std::string& FirstFault() const { return fault_; }
+
+ private:
   std::string_view rest_;
   bool sound_ = true;
+  std::string fault_;
 };
 
 }  // namespace
@@ -121,23 +152,22 @@ std::optional<ResultEntry> ParseResult(std::string_view record) {
   return result;
 }
 
-std::optional<StudentEntry> ParseStudent(std::string_view record) {
+Parsed<StudentEntry> ParseStudent(std::string_view record, int passwordOffset) {
   Fields fields(record);
   StudentEntry student{.name = fields.Name(kMaxNameLength),
-                       .classNum = fields.BlankPaddedNumber(2),
-                       .studentNum = fields.BlankPaddedNumber(2),
-                       .scrambledPassword = std::string(fields.Rest())};
-  if (!fields.Sound()) return {};
-  return student;
+                       .classNum = fields.BlankPaddedNumber(2, "class number"),
+                       .studentNum = fields.BlankPaddedNumber(2, "student number"),
+                       .scrambledPassword = fields.Password(passwordOffset)};
+  return {std::move(student), fields.FirstFault()};
 }
 
-std::optional<ClassEntry> ParseClass(std::string_view record) {
+Parsed<ClassEntry> ParseClass(std::string_view record) {
   Fields fields(record);
   ClassEntry entry{.name = fields.Name(kClassNameLength),
-                   .passingPercent = fields.BlankPaddedNumber(3),
-                   .classNum = fields.BlankPaddedNumber(2)};
-  if (!fields.Sound() || entry.passingPercent > 100) return {};
-  return entry;
+                   .passingPercent = fields.BlankPaddedNumber(3, "passing grade"),
+                   .classNum = fields.BlankPaddedNumber(2, "class number")};
+  if (entry.passingPercent > 100) fields.Fault("passing grade", "", "is above 100");
+  return {std::move(entry), fields.FirstFault()};
 }
 
 bool IsStorable(char32_t character) {

@@ -6,8 +6,7 @@
 
 #include "platform/host.h"
 
-// The records of the data files, as docs/data-files.md lays them out. All text is Latin-1. What
-// cannot be parsed gives nothing.
+// The records of the data files, as docs/data-files.md lays them out. All text is Latin-1.
 namespace trig {
 
 struct DataFile {
@@ -59,10 +58,25 @@ std::string FormatDiagnostic(const StudentEntry& student, Date date, std::string
                              std::string_view correctLetters);
 std::string FormatSingleUserStudent(const StudentEntry& student);
 
-// Each takes one whole record. A result's unit and lesson need not be in the curriculum.
+// A number of a list's record that cannot be read.
+inline constexpr int kUnreadable = -1;
+
+// A record of a list: as much of its entry as could be read, and what is wrong with the rest, as
+// in "its name is blank". The teacher who wrote the list is told.
+template <typename Entry>
+struct Parsed {
+  Entry entry;
+  std::string fault;
+  bool Readable() const { return fault.empty(); }
+};
+
+// Each takes one whole record. A result's unit and lesson need not be in the curriculum, and a
+// result that cannot be parsed gives nothing.
 std::optional<ResultEntry> ParseResult(std::string_view record);
-std::optional<StudentEntry> ParseStudent(std::string_view record);
-std::optional<ClassEntry> ParseClass(std::string_view record);
+// A network student's password must unscramble, with the offset, into characters that can be
+// typed. A record of the single-user list has no password.
+Parsed<StudentEntry> ParseStudent(std::string_view record, int passwordOffset = 0);
+Parsed<ClassEntry> ParseClass(std::string_view record);
 
 // Latin-1, and no control character.
 bool IsStorable(char32_t character);

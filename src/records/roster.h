@@ -1,25 +1,42 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "records/formats.h"
 
-// Who can log in. Lists are sorted by name; a file that cannot be read ends the program.
+// Who can log in, and what a teacher should mend in the lists that say so. A list that cannot be
+// read at all ends the program.
 namespace trig {
 
-std::vector<StudentEntry> ReadSingleUserStudents(const std::filesystem::path& folder);
-std::vector<StudentEntry> ReadNetworkStudents(const std::filesystem::path& folder);
-std::vector<ClassEntry> ReadClasses(const std::filesystem::path& folder);
+struct Roster {
+  std::vector<ClassEntry> classes;     // in network mode; by name
+  std::vector<StudentEntry> students;  // those who can be chosen, by name
+  // Each names the file, and the record where there is one, what is wrong and how to mend it.
+  std::vector<std::string> faults;
+  // For each class and student number that listed students share, why none of them may log in:
+  // they would be given each other's results.
+  std::map<std::pair<int, int>, std::string> sharedNumbers;
+};
+
+// A missing list is an empty one, which the login fills.
+Roster ReadSingleUserRoster(const std::filesystem::path& folder);
+// Students of classes that are not listed are left out.
+Roster ReadNetworkRoster(const std::filesystem::path& folder, int passwordOffset);
 
 // Its message tells the student why, and nothing has changed.
 struct StudentNotAdded : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
-// Adds to the single-user list. Blanks around the name, and doubled ones, are dropped.
+// Adds to the single-user list, with a number that no record of it holds, readable or not. Blanks
+// around the name, and doubled ones, are dropped. Nothing is written into a list that cannot be
+// read whole: one with a torn record or line breaks.
 StudentEntry AddStudent(const std::filesystem::path& folder, std::u32string_view typedName);
 
 }  // namespace trig

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/text.h"
 #include "forms/login_forms.h"
@@ -27,6 +28,20 @@ void ListNames(QListWidget& list, const std::vector<Entry>& entries) {
   list.setCurrentRow(0);
 }
 
+// What the teacher should mend in the lists, said once, before anyone logs in.
+void ReportFaults(const std::vector<std::string>& faults, const char* plea) {
+  if (faults.empty()) return;
+  constexpr std::ptrdiff_t kMostNamed = 8;
+  const std::ptrdiff_t named =
+      std::ssize(faults) <= kMostNamed ? std::ssize(faults) : kMostNamed - 1;
+  std::string report = plea;
+  for (std::ptrdiff_t index = 0; index < named; ++index) report += "\n\n" + faults[index];
+  if (named < std::ssize(faults)) {
+    report += Text("\n\nAnd ", std::ssize(faults) - named, " more like these.");
+  }
+  ShowMessage(report, MessageIcon::Warning, "Log In");
+}
+
 // Why no result could be saved, if none could.
 std::optional<std::string> WhyUnsavable(const std::filesystem::path& dataFolder) {
   if (!MayWrite(dataFolder / kRecordsFile.name)) {
@@ -38,6 +53,14 @@ std::optional<std::string> WhyUnsavable(const std::filesystem::path& dataFolder)
     }
   }
   return {};
+}
+
+// Whoever shares a number with another student would be given that student's results.
+bool HasOwnNumber(const Roster& roster, const StudentEntry& student) {
+  const auto shared = roster.sharedNumbers.find({student.classNum, student.studentNum});
+  if (shared == roster.sharedNumbers.end()) return true;
+  Refuse(shared->second);
+  return false;
 }
 
 // Better to say so now than when the first result is lost.
@@ -82,14 +105,17 @@ bool KnowsPassword(const StudentEntry& student, int passwordOffset) {
 }  // namespace
 
 LoginOutcome frmLogin(const std::filesystem::path& dataFolder) {
-  std::vector<StudentEntry> students = ReadSingleUserStudents(dataFolder);
+  Roster roster = ReadSingleUserRoster(dataFolder);
+  ReportFaults(roster.faults, "Please tell your teacher that the list of students needs mending.");
   SingleUserLoginForm form;
-  ListNames(*form.lstStudents, students);
-  students.empty() ? form.txtNewName->setFocus() : form.lstStudents->setFocus();
+  ListNames(*form.lstStudents, roster.students);
+  roster.students.empty() ? form.txtNewName->setFocus() : form.lstStudents->setFocus();
 
   const auto logIn = [&] {
-    if (const auto row = form.SelectedStudent())
-      return LogInIfSavable({dataFolder, students[*row]});
+    if (const auto row = form.SelectedStudent()) {
+      const StudentEntry& student = roster.students[*row];
+      return HasOwnNumber(roster, student) && LogInIfSavable({dataFolder, student});
+    }
     Refuse(
         "Please choose your name from the list. If it is not there, type it and click "
         "\"Add Student\".");
@@ -98,10 +124,11 @@ LoginOutcome frmLogin(const std::filesystem::path& dataFolder) {
   const auto addStudent = [&] {
     try {
       const StudentEntry added = AddStudent(dataFolder, form.txtNewName->text().toStdU32String());
-      students = ReadSingleUserStudents(dataFolder);
-      ListNames(*form.lstStudents, students);
-      const auto place = std::ranges::find(students, added.studentNum, &StudentEntry::studentNum);
-      form.lstStudents->setCurrentRow(static_cast<int>(place - students.begin()));
+      roster = ReadSingleUserRoster(dataFolder);
+      ListNames(*form.lstStudents, roster.students);
+      const auto place =
+          std::ranges::find(roster.students, added.studentNum, &StudentEntry::studentNum);
+      form.lstStudents->setCurrentRow(static_cast<int>(place - roster.students.begin()));
       form.lstStudents->setFocus();
     } catch (const StudentNotAdded& refusal) {
       Refuse(refusal.what());
@@ -112,27 +139,30 @@ LoginOutcome frmLogin(const std::filesystem::path& dataFolder) {
 }
 
 LoginOutcome frmNetworkLogin(const std::filesystem::path& dataFolder, int passwordOffset) {
-  const std::vector<ClassEntry> classes = ReadClasses(dataFolder);
-  const std::vector<StudentEntry> everybody = ReadNetworkStudents(dataFolder);
+  const Roster roster = ReadNetworkRoster(dataFolder, passwordOffset);
+  ReportFaults(roster.faults,
+               "Please tell your teacher that the class and student lists need mending.");
   std::vector<Login> classmates;
   NetworkLoginForm form;
   QObject::connect(form.lstClasses, &QListWidget::currentRowChanged, [&](int row) {
     classmates.clear();
     form.lstStudents->clear();
     if (row < 0) return;
-    for (const StudentEntry& student : everybody) {
-      if (student.classNum != classes[row].classNum) continue;
-      classmates.push_back({dataFolder, student, classes[row].passingPercent});
+    const ClassEntry& chosen = roster.classes[row];
+    for (const StudentEntry& student : roster.students) {
+      if (student.classNum != chosen.classNum) continue;
+      classmates.push_back({dataFolder, student, chosen.passingPercent});
       form.lstStudents->addItem(ToQt(student.name));
     }
   });
-  ListNames(*form.lstClasses, classes);
+  ListNames(*form.lstClasses, roster.classes);
   form.lstClasses->setFocus();
 
   return RunLogin(form, [&] {
     if (const auto row = form.SelectedStudent()) {
       const Login login = classmates[*row];
-      return KnowsPassword(login.student, passwordOffset) && LogInIfSavable(login);
+      return HasOwnNumber(roster, login.student) && KnowsPassword(login.student, passwordOffset) &&
+             LogInIfSavable(login);
     }
     Refuse("Please choose your class and then your name. If either is missing, tell your teacher.");
     return false;

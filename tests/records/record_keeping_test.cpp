@@ -141,8 +141,8 @@ TEST_F(RecordKeepingTest, AnAppendOnlyFileIsAddedToAndItsLastDiagnosticRecordCou
 TEST_F(RecordKeepingTest, AnUnreadableFileIsNamedWithItsFolderAndTheReason) {
   const std::pair<std::string, std::function<void()>> readers[] = {
       {"RECORDS.DAT", [&] { LogInAs(1); }},
-      {"STUDENTS.DAT", [&] { ReadSingleUserStudents(folder.path); }},
-      {"CLASSES.DAT", [&] { ReadClasses(folder.path); }}};
+      {"STUDENTS.DAT", [&] { ReadSingleUserRoster(folder.path); }},
+      {"CLASSES.DAT", [&] { ReadNetworkRoster(folder.path, 7); }}};
   for (const auto& [name, read] : readers) {
     std::filesystem::create_directory(folder.path / name);
     EXPECT_THAT(read, ThrowsMessage<ProgramStopped>(StrEq("Failed in attempt to read file " + name +
@@ -161,9 +161,8 @@ TEST_F(RecordKeepingTest, FilesOfRandomBytesDoNoHarm) {
     for (const char* name : {"RECORDS.DAT", "STUDENTS.DAT", "CLASSES.DAT", "Diag.dat"}) {
       folder.Write(name, noise);
     }
-    ReadClasses(folder.path);
-    ReadSingleUserStudents(folder.path);
-    ReadNetworkStudents(folder.path);
+    ReadSingleUserRoster(folder.path);
+    ReadNetworkRoster(folder.path, 7);
     LogInAs(1);
     SaveDiagnosticRecord(std::string(30, 'A'), std::string(30, 'B'));
     SaveTestRecord(TestKind::Lesson, {2, 1, 5, 5});

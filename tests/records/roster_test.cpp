@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "base/text.h"
 #include "harness/temp_folder.h"
 #include "harness/virtual_host.h"
@@ -25,7 +27,7 @@ TEST(RosterTest, NamesAreStoredInLatin1AndListedInOrder) {
   AddStudent(folder.path, U"  Zo\u00EB   Abel ");
   AddStudent(folder.path, U"maximiliana von Essen");
   EXPECT_EQ(folder.Read("STUDENTS.DAT"), "Zo\xEB Abel             991 maximiliana von Essen992 ");
-  EXPECT_THAT(ReadSingleUserStudents(folder.path),
+  EXPECT_THAT(ReadSingleUserRoster(folder.path).students,
               ElementsAre(FieldsAre("maximiliana von Essen", 99, 2, ""),
                           FieldsAre("Zo\xEB Abel", 99, 1, "")));
 
@@ -56,6 +58,117 @@ TEST(RosterTest, AListThatCannotBeWrittenIsReported) {
   ExpectRefused(folder, U"Ann", "cannot be written");
 }
 
+// Ann Lee is number 1, and the names of numbers 2 and 4 cannot be read.
+constexpr char kDamagedList[] =
+    "Ann Lee              991 "
+    "Bo\x01 Ray              992 "
+    "                     994 "
+    "Ed Ox                99? ";
+
+TEST(RosterTest, ANumberThatAnUnreadableRecordHoldsIsNotGivenAgain) {
+  const VirtualHost host;
+  const TempFolder folder;
+  folder.Write("STUDENTS.DAT", kDamagedList);
+  EXPECT_EQ(AddStudent(folder.path, U"Cy Dee").studentNum, 5);
+  EXPECT_EQ(folder.Read("STUDENTS.DAT"), kDamagedList + std::string("Cy Dee               995 "));
+
+  // Once 99 is taken, the gaps are filled.
+  folder.Write("STUDENTS.DAT", Text("Ann Lee              991 Di Ng                9999",
+                                    "Bo\x01 Ray              992 "));
+  EXPECT_EQ(AddStudent(folder.path, U"Cy Dee").studentNum, 3);
+}
+
+TEST(RosterTest, TheReadableStudentsAreListedAndEachUnreadableRecordIsNamedWithItsText) {
+  const TempFolder folder;
+  folder.Write("STUDENTS.DAT", kDamagedList);
+  const Roster roster = ReadSingleUserRoster(folder.path);
+  EXPECT_THAT(roster.students, ElementsAre(FieldsAre("Ann Lee", 99, 1, "")));
+  EXPECT_THAT(
+      roster.faults,
+      ElementsAre("Record 2 of STUDENTS.DAT cannot be read, since its name holds a control "
+                  "character: \"Bo[code 1] Ray              992 \".",
+                  "Record 3 of STUDENTS.DAT cannot be read, since its name is blank: \"    "
+                  "                 994 \".",
+                  "Record 4 of STUDENTS.DAT cannot be read, since its student number is not "
+                  "a number: \"Ed Ox                99? \"."));
+}
+
+// Nothing is written into it, since where it has line breaks its records are out of step, and a
+// torn record would be written over.
+TEST(RosterTest, AListThatCannotBeReadWholeIsLeftAsItIs) {
+  const VirtualHost host;
+  const TempFolder folder;
+  const std::pair<std::string, std::string> lists[] = {
+      {"Ann Lee              991 \r\nBob Ray            992 ", "holds line breaks"},
+      {"Ann Lee              991 \n",
+       "is 26 characters long, which is not a whole number of its "
+       "25-character records"}};
+  for (const auto& [list, why] : lists) {
+    folder.Write("STUDENTS.DAT", list);
+    ExpectRefused(folder, U"Cy Dee", "The name was not added, since STUDENTS.DAT " + why);
+  }
+}
+
+TEST(RosterTest, TheMistakesLikeliestInTheListsOfASharedFolderAreNamed) {
+  const TempFolder folder;
+  const std::string period1 = "Period 1                   06001";
+  const std::string ann = "Ann Lee              0101      ";
+  struct Case {
+    std::optional<std::string> classes;
+    std::string students;
+    std::vector<std::string> listed;
+    std::vector<std::string> faults;
+  };
+  const Case cases[] = {
+      {period1,
+       ann + "\r\nBob Ray              0102tjof  \r\n",
+       {"Ann Lee"},
+       {"STUDENTS.DAT is 66 characters long, which is not a whole number of its 31-character "
+        "records.",
+        "STUDENTS.DAT holds line breaks, though its records must follow one another without them.",
+        "Record 2 of STUDENTS.DAT cannot be read, since its name holds a line break: \"[line "
+        "break]Bob Ray              0102tjof\"."}},
+      // A list for a single computer.
+      {period1,
+       "Ann Lee              991 Bob Ray              992 ",
+       {},
+       {"STUDENTS.DAT is 50 characters long, which is not a whole number of its 31-character "
+        "records.",
+        "Record 1 of STUDENTS.DAT cannot be read, since its password holds a character that cannot "
+        "be typed: \"Ann Lee              991 Bob Ra\"."}},
+      {period1,
+       ann + "Cy Dee               0301      ",
+       {"Ann Lee"},
+       {"Cy Dee (record 2 of STUDENTS.DAT) cannot log in, since CLASSES.DAT lists no class 3."}},
+      {std::nullopt,
+       ann,
+       {},
+       {"CLASSES.DAT was not found in " + folder.path.string() +
+        ", where the program looks for it."}},
+      {"Period 1                   10101",
+       ann,
+       {},
+       {"Record 1 of CLASSES.DAT cannot be read, since its passing grade is above 100: \"Period 1  "
+        "                 10101\"."}},
+      {period1,
+       ann + "Di Ng                0101      ",
+       {"Ann Lee", "Di Ng"},
+       {"Ann Lee and Di Ng (records 1 and 2 of STUDENTS.DAT) have the same student number, 1, in "
+        "class 1, Period 1, and so would share every result. They cannot log in until the teacher "
+        "gives each a number of their own."}},
+  };
+  for (const Case& each : cases) {
+    std::filesystem::remove(folder.path / "CLASSES.DAT");
+    if (each.classes) folder.Write("CLASSES.DAT", *each.classes);
+    folder.Write("STUDENTS.DAT", each.students);
+    const Roster roster = ReadNetworkRoster(folder.path, 7);
+    std::vector<std::string> listed;
+    for (const StudentEntry& student : roster.students) listed.push_back(student.name);
+    EXPECT_EQ(listed, each.listed) << each.students;
+    EXPECT_EQ(roster.faults, each.faults) << each.students;
+  }
+}
+
 // The offsets that docs/data-files.md gives for passwords of any character that can be typed,
 // which is any that a name may hold. A password of one character has it first and last.
 TEST(RosterTest, PasswordsKeepEveryCharacterJustAtTheOffsetsThatTheDocumentGives) {
@@ -66,8 +179,9 @@ TEST(RosterTest, PasswordsKeepEveryCharacterJustAtTheOffsetsThatTheDocumentGives
       const std::string password(1, static_cast<char>(code));
       // As the class tools store it: the code raised by the offset, and past 255 from 0 again.
       const std::string field = Text(static_cast<char>(code + offset), Spaces(5));
-      const auto student = ParseStudent("Ann Lee              0101" + field);
-      if (!student || UnscramblePassword(student->scrambledPassword, offset) != password) {
+      const auto student = ParseStudent("Ann Lee              0101" + field, offset);
+      if (!student.Readable() ||
+          UnscramblePassword(student.entry.scrambledPassword, offset) != password) {
         lost += password;
       }
     }

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <thread>
 
+#include "base/text.h"
 #include "forms/lesson_form.h"
 #include "forms/menu_form.h"
 #include "harness/temp_folder.h"
@@ -287,6 +288,59 @@ TEST_F(ProgramTest, AnAppendOnlyDiagnosticFileWithATornLastRecordIsRefusedAtTheL
   student.Then(DoubleClicks("Ann Lee"));
   student.Then(
       Dismisses("because Diag.dat can only be added to, and its last record is cut short"));
+  student.Then(Presses(Qt::Key_Escape));
+  Run();
+  EXPECT_FALSE(CurrentLogin());
+}
+
+// Bo Ray's name cannot be read, and Bo has results.
+TEST_F(ProgramTest, ANewStudentIsNotGivenTheNumberOfAnUnreadableRecord) {
+  folder.Write("course/STUDENTS.DAT", "Ann Lee              991 Bo\x01Ray               992 ");
+  folder.Write("course/RECORDS.DAT", "J599020314260101005003001J599020314260152005005001");
+  student.Then(
+      Dismisses("Record 2 of STUDENTS.DAT cannot be read, since its name holds a control "
+                "character: \"Bo[code 1]Ray 992 \"."));
+  student.Then(Enters("Cy Dee")).Then(Presses(Qt::Key_Return)).Sees("Student: Cy Dee");
+  student.Then(SeesCodes("     /      ")).Clicks("Exit");
+  Run();
+  EXPECT_EQ(folder.Read("course/STUDENTS.DAT").substr(50), "Cy Dee               993 ");
+}
+
+TEST_F(ProgramTest, OfManyFaultsTheFirstFewAreToldAndHowManyMore) {
+  std::string blankNames;
+  for (int number = 10; number < 22; ++number) blankNames += Text(Spaces(21), 99, number);
+  folder.Write("course/STUDENTS.DAT", blankNames);
+  student.Then([] {
+    const std::string message = VisibleTexts().front();
+    EXPECT_THAT(message, HasSubstr("Record 7 of STUDENTS.DAT"));
+    EXPECT_THAT(message, testing::EndsWith("\". And 5 more like these."));
+    Click("OK");
+  });
+  student.Clicks("Skip").Clicks("Exit");
+  Run();
+}
+
+TEST_F(ProgramTest, TheFaultsOfTheListsAreToldOnceAndNobodyLogsInUnderASharedNumber) {
+  SetUpNetwork();
+  folder.Write("STUDENTS.DAT",
+               "Ann Lee              0101      "
+               "Di Ng                0101      "
+               "Cy Dee               0301      ");
+  folder.Write("RECORDS.DAT", "J501010314260152005005001");
+  const std::string shared =
+      "Ann Lee and Di Ng (records 1 and 2 of STUDENTS.DAT) have the same student number, 1, in "
+      "class 1, Period 1, and so would share every result. They cannot log in until the teacher "
+      "gives each a number of their own.";
+  student.Then([&] {
+    EXPECT_THAT(
+        VisibleTexts(),
+        testing::Contains(HasSubstr("Cy Dee (record 3 of STUDENTS.DAT) cannot log in, since "
+                                    "CLASSES.DAT lists no class 3. " +
+                                    shared)));
+    Click("OK");
+  });
+  student.Then(DoubleClicks("Di Ng")).Then(Dismisses(shared));
+  student.Then(DoubleClicks("Ann Lee")).Then(Dismisses(shared));
   student.Then(Presses(Qt::Key_Escape));
   Run();
   EXPECT_FALSE(CurrentLogin());
