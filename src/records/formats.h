@@ -12,12 +12,13 @@ namespace trig {
 struct DataFile {
   const char* name;
   int recordLength;
+  int passwordAt = 0;  // where a record's password begins, in a list that holds one
 };
 
 inline constexpr DataFile kRecordsFile{"RECORDS.DAT", 25};
 inline constexpr DataFile kDiagnosticFile{"Diag.dat", 72};
 inline constexpr DataFile kSingleUserStudentsFile{"STUDENTS.DAT", 25};
-inline constexpr DataFile kNetworkStudentsFile{"STUDENTS.DAT", 31};
+inline constexpr DataFile kNetworkStudentsFile{"STUDENTS.DAT", 31, 25};
 inline constexpr DataFile kClassesFile{"CLASSES.DAT", 32};
 
 inline constexpr int kSingleUserClassNum = 99;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "base/text.h"
 #include "platform/programs.h"
@@ -27,16 +28,19 @@ std::string Folded(std::string_view name) {
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != text.npos; }
 
 // A record as a message quotes it: its line breaks and other control characters are named, never
-// shown as they are.
-std::string Visible(std::string_view record) {
+// shown as they are. A password is starred, since anyone can unscramble it.
+std::string Visible(const DataFile& file, std::string_view record) {
   std::string shown;
   for (std::size_t at = 0; at < record.size(); ++at) {
     const char c = record[at];
+    const bool secret = file.passwordAt > 0 && std::cmp_greater_equal(at, file.passwordAt);
     if (c == '\r' || c == '\n') {
       shown += "[line break]";
       if (c == '\r' && record.substr(at + 1).starts_with('\n')) ++at;
+    } else if (!IsStorable(CharCode(c))) {
+      shown += Text("[code ", CharCode(c), "]");
     } else {
-      shown += IsStorable(CharCode(c)) ? std::string(1, c) : Text("[code ", CharCode(c), "]");
+      shown += secret ? '*' : c;
     }
   }
   return Quoted(shown);
@@ -132,7 +136,7 @@ std::vector<Placed<Entry>> ReadList(const std::filesystem::path& folder, const D
       const std::string_view text =
           std::string_view(*bytes).substr((place - 1) * file.recordLength, file.recordLength);
       faults.push_back(Text("Record ", place, " of ", file.name, " cannot be read, since ",
-                            record.fault, ": ", Visible(text), "."));
+                            record.fault, ": ", Visible(file, text), "."));
     }
     ++place;
   }

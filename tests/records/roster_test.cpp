@@ -127,7 +127,7 @@ TEST(RosterTest, TheMistakesLikeliestInTheListsOfASharedFolderAreNamed) {
         "records.",
         "STUDENTS.DAT holds line breaks, though its records must follow one another without them.",
         "Record 2 of STUDENTS.DAT cannot be read, since its name holds a line break: \"[line "
-        "break]Bob Ray              0102tjof\"."}},
+        "break]Bob Ray              01******\"."}},
       // A list for a single computer.
       {period1,
        "Ann Lee              991 Bob Ray              992 ",
@@ -135,7 +135,7 @@ TEST(RosterTest, TheMistakesLikeliestInTheListsOfASharedFolderAreNamed) {
        {"STUDENTS.DAT is 50 characters long, which is not a whole number of its 31-character "
         "records.",
         "Record 1 of STUDENTS.DAT cannot be read, since its password holds a character that cannot "
-        "be typed: \"Ann Lee              991 Bob Ra\"."}},
+        "be typed: \"Ann Lee              991 ******\"."}},
       {period1,
        ann + "Cy Dee               0301      ",
        {"Ann Lee"},
