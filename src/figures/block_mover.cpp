@@ -2,7 +2,6 @@
 
 #include "base/numbers.h"
 #include "forms/surfaces.h"
-#include "platform/hourglass.h"
 
 namespace trig {
 
@@ -21,13 +20,11 @@ double StepDelay(int speed) { return (Int(speed / 50.0) + 1) * gAnimDelay; }
 AnimationLock::AnimationLock() {
   gAnimBusy = true;
   DisableAnimSpeedFrame();
-  ShowHourglass(true);
 }
 
 AnimationLock::~AnimationLock() {
   gAnimBusy = false;
   EnableAnimSpeedFrame();
-  ShowHourglass(false);
 }
 
 void BlockMover::Move(int pixels, Pacer& pacer) {

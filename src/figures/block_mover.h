@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/delay.h"
+#include "platform/hourglass.h"
 #include "platform/picture_box.h"
 
 namespace trig {
@@ -26,12 +27,16 @@ double StepDelay(int speed);
 // True while an animation runs. The lesson window ignores clicks meanwhile.
 inline bool gAnimBusy = false;
 
-// Locks the lesson window's input and speed buttons for as long as it lives.
+// Locks the lesson window's input and speed buttons, and shows the hourglass, for as long as it
+// lives.
 class AnimationLock {
  public:
   AnimationLock();
   AnimationLock(const AnimationLock&) = delete;
   ~AnimationLock();
+
+ private:
+  Hourglass hourglass_;
 };
 
 // Slides a rectangle of pixels across a picture box. Every animation, and the wipe, is this.

@@ -17,7 +17,6 @@
 #include "forms/widgets.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
-#include "platform/hourglass.h"
 #include "platform/input_guards.h"
 #include "platform/qt.h"
 
@@ -57,7 +56,6 @@ LessonForm::LessonForm()
       picWiperBox(page),
       picCommentBox(PictureBoxes(kOverlayCount, page)),
       picNotes(PictureBoxes(kOverlayCount, page)) {
-  SetHourglassWindow(*this);
   page->setFixedSize(kPageSize);
   SetColors(*this, kGrey, kBlack);
   auto* scroller = new QScrollArea;

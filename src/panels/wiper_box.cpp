@@ -59,9 +59,8 @@ void wbWipe(int speed) {
 }
 
 void wbAnim(CellBlock block, Direction direction, float distance, Trail trail, int speed) {
-  ShowHourglass(true);
+  const Hourglass waiting;
   MoveBlock(block, direction, distance, trail, speed);
-  ShowHourglass(false);
 }
 
 void wbLocate(double row, double col) { WiperText().Locate(row, col); }

@@ -1,24 +1,13 @@
 #include "platform/hourglass.h"
 
-#include <QPointer>
-#include <QWidget>
+#include <QCursor>
+#include <QGuiApplication>
 
 namespace trig {
-namespace {
 
-QPointer<QWidget>& HourglassWindow() {
-  static QPointer<QWidget> window;
-  return window;
-}
+// The application's own pointer wins over every widget's, and Qt keeps a stack of them.
+Hourglass::Hourglass() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
 
-}  // namespace
-
-void SetHourglassWindow(QWidget& window) { HourglassWindow() = &window; }
-
-void ShowHourglass(bool shown) {
-  if (QWidget* window = HourglassWindow()) {
-    window->setCursor(shown ? Qt::WaitCursor : Qt::ArrowCursor);
-  }
-}
+Hourglass::~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
 
 }  // namespace trig

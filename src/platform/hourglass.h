@@ -1,22 +1,17 @@
 #pragma once
 
-class QWidget;
-
-// The pointer that asks the student to wait while the program cannot listen. It shows over the
-// window in which the lessons run, and everything that keeps the student waiting there uses it.
+// The pointer that asks the student to wait while the program cannot listen. It shows over every
+// window of the program, whatever pointer a control has of its own, and everything that keeps the
+// student waiting uses it.
 namespace trig {
 
-// The lesson window names itself when it is made; until then nothing shows.
-void SetHourglassWindow(QWidget& window);
-
-void ShowHourglass(bool shown);
-
-// Shows the hourglass for as long as it lives.
+// Shows the hourglass for as long as it lives. Hourglasses nest: an animation inside a wait leaves
+// the hourglass to the wait.
 class Hourglass {
  public:
-  Hourglass() { ShowHourglass(true); }
+  Hourglass();
   Hourglass(const Hourglass&) = delete;
-  ~Hourglass() { ShowHourglass(false); }
+  ~Hourglass();
 };
 
 }  // namespace trig

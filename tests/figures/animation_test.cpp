@@ -1,5 +1,6 @@
 #include "figures/animation.h"
 
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QImage>
 
@@ -7,6 +8,8 @@
 #include "figures/lesson_canvas.h"
 #include "figures/shapes.h"
 #include "forms/lesson_form.h"
+#include "harness/controls.h"
+#include "platform/hourglass.h"
 
 namespace trig {
 namespace {
@@ -89,16 +92,29 @@ TEST_F(Animation, ALateStepDoesNotLengthenTheMove) {
   EXPECT_NEAR(host.now - start, 0.25, 0.005);
 }
 
+// Even over CONTINUE, which has a pointer of its own, the hourglass shows.
 TEST_F(Animation, TheWindowIsLockedMeanwhile) {
-  const auto locks = [] {
+  const QWidget& button = *frmPR().cmdNavigate.at(NavigateButton::Continue);
+  const auto locks = [&] {
     return std::array{gAnimBusy, !frmPR().fraAnimSpeed->isEnabled(),
-                      frmPR().cursor().shape() == Qt::WaitCursor};
+                      PointerOver(button) == Qt::WaitCursor};
   };
   std::array<bool, 3> during{};
   host.onSleep = [&] { during = locks(); };
   Anim({5, 5}, Left, 1);
   EXPECT_THAT(during, testing::Each(true));
   EXPECT_THAT(locks(), testing::Each(false));
+  EXPECT_EQ(PointerOver(button), Qt::PointingHandCursor);
+}
+
+TEST_F(Animation, AnAnimationInsideAWaitLeavesTheHourglassToTheWait) {
+  const QWidget& answerBox = frmPR().picAnswer[0].widget();
+  {
+    const Hourglass waiting;
+    Anim({5, 5}, Left, 1);
+    EXPECT_EQ(PointerOver(answerBox), Qt::WaitCursor);
+  }
+  EXPECT_EQ(PointerOver(answerBox), Qt::PointingHandCursor);
 }
 
 TEST_F(Animation, BlocksLeaveOverEveryEdge) {

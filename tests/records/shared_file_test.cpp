@@ -8,18 +8,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QEvent>
-
 #include <chrono>
 #include <csignal>
 #include <random>
 #include <thread>
 
 #include "forms/lesson_form.h"
+#include "harness/controls.h"
 #include "harness/temp_folder.h"
 #include "harness/virtual_host.h"
 #include "platform/delay.h"
 #include "platform/locked_file.h"
+#include "records/file_access.h"
 #include "records/record_keeping.h"
 #include "records/saving.h"
 #include "support/append_only.h"
@@ -138,24 +138,20 @@ TEST_F(SharedFileTest, KilledWritersLoseNothingThatWasReportedSaved) {
   for (int i = 0; i < kWriters; ++i) EXPECT_THAT(counts[i] - reported[i], testing::AnyOf(0, 1));
 }
 
-// The student waits as for an animation: clicks are ignored, and the hourglass shows.
-bool Waiting() { return gDelayBusy && frmPR().cursor().shape() == Qt::WaitCursor; }
+// The student waits as for an animation: clicks are ignored, and the hourglass shows, even over an
+// answer box, which has a pointer of its own.
+bool Busy() { return PointerOver(frmPR().picAnswer[0].widget()) == Qt::WaitCursor; }
+bool Waiting() { return gDelayBusy && Busy(); }
 
-struct PointerChanges : QObject {
-  PointerChanges() { frmPR().installEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* event) override {
-    count += event->type() == QEvent::CursorChange;
-    return false;
-  }
-  int count = 0;
-};
-
-TEST_F(SharedFileTest, ASaveThatSucceedsAtOnceLeavesThePointerAlone) {
-  LogInAs(1);
-  const PointerChanges changes;
-  Save(1);
-  EXPECT_EQ(folder.Read("RECORDS.DAT"), kOneRecord);
-  EXPECT_EQ(changes.count, 0);
+TEST_F(SharedFileTest, TheHourglassShowsOnlyOnceAnAttemptHasFailed) {
+  std::vector<bool> busy;
+  const auto attempt = [&] {
+    busy.push_back(Busy());
+    if (busy.size() < 3) throw FileError("not yet");
+  };
+  EXPECT_FALSE(KeepTrying(1, attempt));
+  EXPECT_THAT(busy, testing::ElementsAre(false, true, true));
+  EXPECT_FALSE(Busy());
 }
 
 TEST_F(SharedFileTest, ALockOfEitherKindIsWaitedForButOnly45Seconds) {

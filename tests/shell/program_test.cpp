@@ -1,6 +1,8 @@
 #include "shell/program.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -19,6 +21,7 @@
 #include "forms/lesson_form.h"
 #include "forms/menu_form.h"
 #include "harness/temp_folder.h"
+#include "platform/locked_file.h"
 #include "records/record_keeping.h"
 #include "records/saving.h"
 #include "support/append_only.h"
@@ -247,6 +250,23 @@ TEST_F(ProgramTest, ABadSettingsFileIsExplained) {
     folder.Write("course/trigcourse.conf", text);
     EXPECT_THAT([this] { Run(); }, testing::ThrowsMessage<ProgramStopped>(HasSubstr(complaint)));
   }
+}
+
+TEST_F(ProgramTest, TheHourglassShowsAtTheLoginWhileANewNameWaitsForTheList) {
+  folder.Write("course/STUDENTS.DAT", "");
+  const FileHandle list(open((folder.path / "course/STUDENTS.DAT").c_str(), O_RDONLY));
+  ASSERT_EQ(flock(list, LOCK_EX), 0);
+  std::vector<Qt::CursorShape> pointers;
+  student.host.onSleep = [&] {
+    pointers.push_back(PointerOver(*FrontWindow().findChild<QLineEdit*>()));
+  };
+  student.Then(Enters("Ann")).Clicks("OK").Then([&] {
+    EXPECT_THAT(pointers,
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(Qt::WaitCursor)));
+    EXPECT_EQ(PointerOver(*FrontWindow().findChild<QLineEdit*>()), Qt::IBeamCursor);
+  });
+  student.Clicks("Exit");
+  Run();
 }
 
 TEST_F(ProgramTest, NobodyLogsInWhenResultsCouldNotBeSaved) {

@@ -98,4 +98,9 @@ void ChooseMenuItem(const std::string& caption) {
 
 void CloseByTitleBar() { FrontWindow().close(); }
 
+Qt::CursorShape PointerOver(const QWidget& widget) {
+  if (const QCursor* forced = QApplication::overrideCursor()) return forced->shape();
+  return widget.cursor().shape();
+}
+
 }  // namespace trig

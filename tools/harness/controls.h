@@ -31,4 +31,8 @@ void PressKey(Qt::Key key, const QString& text = "", Qt::KeyboardModifiers modif
 void ChooseMenuItem(const std::string& caption);
 void CloseByTitleBar();
 
+// The pointer that shows over the widget: the application's own, while it has one, wins over the
+// one that the widget or its parents set.
+Qt::CursorShape PointerOver(const QWidget& widget);
+
 }  // namespace trig
