@@ -25,7 +25,7 @@ std::function<void(const FatalError&)> gFatalHandler;
 
 }  // namespace
 
-void Fatal(const std::string& message, const std::string& title) { End({message, title}); }
+void Fatal(const std::string& message) { End({message}); }
 
 void Stop(const char* why, std::source_location where) {
   std::string_view file = where.file_name();

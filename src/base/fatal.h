@@ -8,12 +8,11 @@ namespace trig {
 
 struct FatalError {
   std::string message;
-  std::string title;
   bool showMessage = true;  // false for a broken assertion, which means nothing to a student
 };
 
 // Ends the program: the message is shown, and written as one line to standard error.
-[[noreturn]] void Fatal(const std::string& message, const std::string& title = "");
+[[noreturn]] void Fatal(const std::string& message);
 
 // Ends the program on a state that cannot occur.
 [[noreturn]] void Stop(const char* why,

@@ -10,4 +10,8 @@ Hourglass::Hourglass() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCurs
 
 Hourglass::~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
 
+void PutAwayHourglasses() {
+  while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+}
+
 }  // namespace trig

@@ -14,4 +14,8 @@ class Hourglass {
   ~Hourglass();
 };
 
+// Takes every hourglass away for good: the program is ending, and its last message must be
+// answered.
+void PutAwayHourglasses();
+
 }  // namespace trig

@@ -10,9 +10,11 @@
 #include "devdocs/documentation.h"
 #include "flow/events.h"
 #include "flow/scoring.h"
+#include "forms/course_look.h"
 #include "forms/pictures.h"
 #include "lessons/lesson_table.h"
 #include "platform/dialogs.h"
+#include "platform/hourglass.h"
 #include "platform/programs.h"
 #include "records/record_keeping.h"
 #include "shell/help.h"
@@ -61,7 +63,9 @@ int RunProgram(const std::filesystem::path& programFolder, const LessonRunner& r
 
 void ShowFatalErrors() {
   SetFatalHandler([](const FatalError& error) {
-    if (error.showMessage) ShowMessage(error.message, MessageIcon::Error, error.title);
+    if (!error.showMessage) return;
+    PutAwayHourglasses();
+    ShowMessage(error.message, MessageIcon::Error, kCourseTitle);
   });
 }
 

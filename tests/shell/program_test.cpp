@@ -14,13 +14,16 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <cstdio>
 #include <fstream>
 #include <thread>
 
+#include "base/fatal.h"
 #include "base/text.h"
 #include "forms/lesson_form.h"
 #include "forms/menu_form.h"
 #include "harness/temp_folder.h"
+#include "platform/hourglass.h"
 #include "platform/locked_file.h"
 #include "records/record_keeping.h"
 #include "records/saving.h"
@@ -267,6 +270,24 @@ TEST_F(ProgramTest, TheHourglassShowsAtTheLoginWhileANewNameWaitsForTheList) {
   });
   student.Clicks("Exit");
   Run();
+}
+
+TEST_F(ProgramTest, AMessageThatEndsTheProgramHasTheCoursesNameAndTheUsualPointer) {
+  // Qt has threads of its own, which a child that is only forked would lack.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto end = [this] {
+    ShowFatalErrors();
+    student.Then([] {
+      const bool arrow = PointerOver(FrontWindow()) == Qt::ArrowCursor;
+      std::fprintf(stderr, "[%s] %s\n", qPrintable(FrontWindow().windowTitle()),
+                   arrow ? "arrow" : "no arrow");
+      Click("OK");
+    });
+    const Hourglass waiting;
+    Fatal("It cannot go on.");
+  };
+  EXPECT_EXIT(end(), testing::ExitedWithCode(1),
+              "\\[Trigonometry, Series and Probability\\] arrow\ntrigcourse: It cannot go on.");
 }
 
 TEST_F(ProgramTest, NobodyLogsInWhenResultsCouldNotBeSaved) {
