@@ -1,5 +1,7 @@
 #include "platform/settings_file.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "platform/locked_file.h"
 
@@ -14,6 +16,15 @@ std::string ReadText(const std::filesystem::path& path) {
   return ReplaceAll(StripChars(text, "\r"), "\t", " ");
 }
 
+// A line as a message may quote it. A file that is no settings file at all may hold anything.
+std::string Quote(std::string_view line) {
+  constexpr std::size_t kLongest = 40;
+  std::string shown(line.substr(0, kLongest));
+  std::ranges::replace_if(
+      shown, [](unsigned char c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }, '?');
+  return Quoted(line.size() > kLongest ? shown + "..." : shown);
+}
+
 }  // namespace
 
 std::map<std::string, std::string> ReadSettingsFile(const std::filesystem::path& path) {
@@ -23,9 +34,11 @@ std::map<std::string, std::string> ReadSettingsFile(const std::filesystem::path&
     const std::string_view line = Trim(untrimmed);
     if (line.empty() || line.starts_with('#')) continue;
     const std::size_t equals = line.find('=');
-    if (equals == line.npos) throw FileError(Text("Line ", number, " is not \"name = value\""));
+    if (equals == line.npos) {
+      throw FileError(Text("Line ", number, ", ", Quote(line), ", is not \"name = value\""));
+    }
     if (!settings.emplace(Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))).second) {
-      throw FileError(Text("Line ", number, " repeats a setting"));
+      throw FileError(Text("Line ", number, ", ", Quote(line), ", repeats a setting"));
     }
   }
   return settings;

@@ -241,8 +241,10 @@ TEST_F(ProgramTest, NetworkLoginChecksThePasswordAndTakesThePassingGradeFromTheC
 
 TEST_F(ProgramTest, ABadSettingsFileIsExplained) {
   const std::pair<const char*, const char*> files[] = {
-      {"\nnetwork", "Line 2 is not"},
-      {"mode = network\nmode = network", "Line 2 repeats"},
+      {"\nnetwork", "Line 2, \"network\", is not \"name = value\"."},
+      {"mode = network\nmode = network", "Line 2, \"mode = network\", repeats"},
+      {"\x1b[2J and more than forty characters of words after it",
+       "Line 1, \"?[2J and more than forty characters of w...\", is not"},
       {"mode = netwrok", "single-user or network"},
       {"mod = network", "The only settings"},
       {"mode = network", "needs a password_offset"},
