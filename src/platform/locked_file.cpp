@@ -10,6 +10,9 @@
 #include <cstring>
 #include <string>
 
+#include "base/fatal.h"
+#include "base/text.h"
+
 namespace trig {
 namespace {
 
@@ -50,14 +53,32 @@ void WriteAll(int file, off_t offset, std::string_view bytes) {
   }
 }
 
-// Nothing that went into a file that can only grow at its end can be taken back. So a record goes
-// in with one write, and once it is in, it is not written again.
+// Nothing that went into a file that can only grow at its end can be taken back, and what such a
+// file refuses now it refuses again. So a record goes in only after whole records, and once any of
+// it is in, it is not written again. The rest of a write cut short is tried, which says why.
 void AppendAtEnd(int file, off_t offset, std::string_view record) {
-  if (StatusOf(file).st_size != offset) throw FileError("The file can only be added to at its end");
-  const ssize_t count = write(file, record.data(), record.size());
-  Check(count >= 0);
-  if (count != std::ssize(record)) throw FileLeftChanged("The record was cut short");
-  if (fdatasync(file) != 0) throw FileLeftChanged(std::strerror(errno));
+  const off_t size = StatusOf(file).st_size;
+  if (size % std::ssize(record) != 0) {
+    throw LastingFileError("can only be added to, and its last record is cut short", true);
+  }
+  Require(size == offset, "an append-only file is written at its end");
+  std::string_view rest = record;
+  try {
+    while (!rest.empty()) {
+      const ssize_t count = write(file, rest.data(), rest.size());
+      Check(count > 0);
+      rest.remove_prefix(count);
+    }
+    Check(fdatasync(file) == 0);
+  } catch (const FileError& error) {
+    if (rest.size() == record.size()) {
+      throw LastingFileError(
+          Text("can only be added to, and refused the record (", error.what(), ")"), false);
+    }
+    throw LastingFileError(
+        Text("can only be added to, and the record could not be added whole (", error.what(), ")"),
+        true);
+  }
 }
 
 // The file system refuses to open such a file for writing anywhere but at its end.
@@ -143,9 +164,13 @@ void LockedFile::Write(std::int64_t index, std::string_view record) {
     WriteAll(file_, index * recordLength_, record);
     Check(fdatasync(file_) == 0);
     if (sizeBefore == 0) FlushFolderOf(path_);
-  } catch (const FileError&) {
+  } catch (const FileError& error) {
     // Left in place, a record that was written but not flushed would be doubled by the next try.
-    Check(ftruncate(file_, sizeBefore) == 0);
+    if (ftruncate(file_, sizeBefore) != 0) {
+      throw LastingFileError(Text("could not keep the record safely (", error.what(),
+                                  "), nor take it back (", std::strerror(errno), ")"),
+                             false);
+    }
     throw;
   }
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 // Files of fixed-length records, which other programs may be using at the same moment. Nothing
@@ -14,9 +15,14 @@ struct FileError : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
-// The file was changed and the change cannot be taken back, so trying again would make it twice.
-struct FileLeftChanged : FileError {
-  using FileError::FileError;
+// Trying again cannot help, or would make the change twice. The message says what happened, in
+// words that follow the file's name.
+struct LastingFileError : FileError {
+  LastingFileError(const std::string& what, bool needsMending)
+      : FileError(what), needsMending(needsMending) {}
+
+  // The file ends, or may now end, in a torn record, and so takes none until somebody mends it.
+  bool needsMending;
 };
 
 // Is given whole records only, many at a time and in the order of the file.
@@ -54,12 +60,11 @@ class LockedFile {
   void Read(const RecordsVisitor& visit) const;
 
   // Whether the file system lets the file grow only at its end. Such a file takes a record only
-  // after whole records, and throws FileLeftChanged when a record went in but not whole or not
-  // onto the disk.
+  // at its end and after whole records, and every failure to add one is a LastingFileError.
   bool AppendOnly() const { return appendOnly_; }
 
   // Both return once the record is on the disk. After a failure the file is no longer than it was,
-  // unless it is append-only.
+  // or else the failure is a LastingFileError.
   void Write(std::int64_t index, std::string_view record);
   void Append(std::string_view record) { Write(RecordCount(), record); }
 

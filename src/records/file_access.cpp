@@ -17,7 +17,7 @@ std::optional<std::string> KeepTrying(double seconds, const std::function<void()
     try {
       attempt();
       return {};
-    } catch (const FileLeftChanged& error) {
+    } catch (const LastingFileError& error) {
       return error.what();
     } catch (const FileError& error) {
       if (TheHost().Now() >= deadline) return error.what();
@@ -38,15 +38,18 @@ void ReadOrEnd(const std::filesystem::path& folder, const DataFile& file,
 void SaveOrEnd(const std::filesystem::path& folder, const DataFile& file,
                const std::function<void(LockedFile&)>& change) {
   constexpr double kSavePatience = 45;
+  std::string failure = "after 45 seconds it is still not possible.";
   const auto attempt = [&] {
-    LockedFile locked(folder / file.name, file.recordLength);
-    change(locked);
+    try {
+      LockedFile locked(folder / file.name, file.recordLength);
+      change(locked);
+    } catch (const LastingFileError& error) {
+      failure = Text(file.name, " ", error.what(), ". Please tell your teacher",
+                     error.needsMending ? Text(", who must mend ", file.name) : "", ".");
+      throw;
+    }
   };
-  if (KeepTrying(kSavePatience, attempt)) {
-    Fatal(
-        "We have tried to save your data, "
-        "but after 45 seconds it is still not possible.");
-  }
+  if (KeepTrying(kSavePatience, attempt)) Fatal("We have tried to save your data, but " + failure);
 }
 
 }  // namespace trig

@@ -16,7 +16,7 @@ inline constexpr double kBriefPatience = 2;
 
 // Repeats the attempt, with the windows alive and the hourglass showing from its first failure,
 // until it throws no FileError or the seconds have passed. Returns the reason for the last failure,
-// or nothing on success. A FileLeftChanged is the last failure at once.
+// or nothing on success. A LastingFileError is the last failure at once.
 [[nodiscard]] std::optional<std::string> KeepTrying(double seconds,
                                                     const std::function<void()>& attempt);
 
@@ -25,7 +25,8 @@ inline constexpr double kBriefPatience = 2;
 void ReadOrEnd(const std::filesystem::path& folder, const DataFile& file,
                const std::function<void()>& attempt);
 
-// Ends the program, with a message, when the change cannot be made within 45 seconds.
+// Ends the program, with a message that says what happened, when the change cannot be made within
+// 45 seconds, or at once when trying again cannot help.
 void SaveOrEnd(const std::filesystem::path& folder, const DataFile& file,
                const std::function<void(LockedFile&)>& change);
 

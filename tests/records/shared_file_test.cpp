@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -23,6 +24,7 @@
 #include "records/record_keeping.h"
 #include "records/saving.h"
 #include "support/append_only.h"
+#include "support/failing_disk.h"
 
 namespace trig {
 namespace {
@@ -32,6 +34,7 @@ using namespace std::chrono_literals;
 constexpr char kGaveUp[] =
     "We have tried to save your data, but after 45 seconds it is still not possible.";
 constexpr char kOneRecord[] = "J599010314260102001000001";
+constexpr char kTwoRecords[] = "J599010314260102001000001J599010314260102002000001";
 
 // Runs the work in a new process, whose exit code says whether it returned true.
 pid_t Spawn(const std::function<bool()>& work) {
@@ -73,19 +76,26 @@ class SharedFileTest : public testing::Test {
     });
   }
 
-  // Saves twice in a new process, where a file has room for one record and a part of another.
-  bool SecondSaveOnAFullDiskGivesUpAfter(double seconds) {
-    const pid_t writer = Spawn([this, seconds] {
-      const rlimit room{.rlim_cur = 35, .rlim_max = 35};
-      std::signal(SIGXFSZ, SIG_IGN);
-      setrlimit(RLIMIT_FSIZE, &room);
+  // Saves twice in a new process, with the trouble between, and sees the second save end the
+  // program after that many seconds with the message.
+  bool SecondSaveEnds(const std::function<void()>& trouble, double seconds,
+                      const std::string& message) {
+    const pid_t writer = Spawn([&] {
       Save(1);
+      trouble();
       const double start = host.now;
-      const bool gaveUp = testing::Value(
-          [] { Save(2); }, testing::ThrowsMessage<ProgramStopped>(testing::StrEq(kGaveUp)));
-      return gaveUp && std::abs(host.now - start - seconds) < 0.1;
+      const bool ended = testing::Value(
+          [] { Save(2); }, testing::ThrowsMessage<ProgramStopped>(testing::StrEq(message)));
+      return ended && std::abs(host.now - start - seconds) < 0.1;
     });
     return WaitFor(writer) == 0;
+  }
+
+  // As on a full disk, no file grows past the size.
+  static void FillDiskAt(rlim_t size) {
+    const rlimit room{.rlim_cur = size, .rlim_max = size};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &room);
   }
 
   // Checks that every record is whole, and that each writer's are there once and in order.
@@ -186,18 +196,52 @@ TEST_F(SharedFileTest, ALockOfEitherKindIsWaitedForButOnly45Seconds) {
 
 TEST_F(SharedFileTest, AFullDiskEndsTheProgramAndLeavesNoHalfRecord) {
   LogInAs(1);
-  EXPECT_TRUE(SecondSaveOnAFullDiskGivesUpAfter(45));
+  EXPECT_TRUE(SecondSaveEnds([] { FillDiskAt(35); }, 45, kGaveUp));
   EXPECT_EQ(folder.Read("RECORDS.DAT"), kOneRecord);
 }
 
-// What went into the file cannot be taken back, so trying again could only double it.
-TEST_F(SharedFileTest, AFullDiskEndsTheProgramAtOnceWhenTheFileIsAppendOnly) {
-  folder.Write("RECORDS.DAT", "");
-  const AppendOnly appendOnly(records);
-  if (!appendOnly.Holds()) GTEST_SKIP() << "no append-only attribute here";
-  LogInAs(1);
-  EXPECT_TRUE(SecondSaveOnAFullDiskGivesUpAfter(0));
-  EXPECT_EQ(folder.Read("RECORDS.DAT"), kOneRecord + std::string("J599010314"));
+// What went into an append-only file cannot be taken back, so trying again could only double it,
+// and what such a file refuses it refuses again. Nor is a record that could not be taken back
+// from an ordinary file written again.
+TEST_F(SharedFileTest, WhatCannotClearEndsTheProgramAtOnceAndSaysWhatHappened) {
+  const std::string but = "We have tried to save your data, but RECORDS.DAT ";
+  const std::string mend = ". Please tell your teacher, who must mend RECORDS.DAT.";
+  const std::string tell = ". Please tell your teacher.";
+  const struct {
+    bool appendOnly;
+    std::function<void()> trouble;
+    std::string message, left;
+  } cases[] = {
+      {true, [this] { std::ofstream(records, std::ios::app) << "J5"; },
+       but + "can only be added to, and its last record is cut short" + mend,
+       kOneRecord + std::string("J5")},
+      {true, [] { FillDiskAt(25); },
+       but + "can only be added to, and refused the record (File too large)" + tell, kOneRecord},
+      {true, [] { FillDiskAt(35); },
+       but + "can only be added to, and the record could not be added whole (File too large)" +
+           mend,
+       kOneRecord + std::string("J599010314")},
+      {true, [] { FailNextFlushes(1); },
+       but + "can only be added to, and the record could not be added whole " +
+           "(Input/output error)" + mend,
+       kTwoRecords},
+      {false,
+       [] {
+         FailNextFlushes(1);
+         FailNextTruncations(1);
+       },
+       but + "could not keep the record safely (Input/output error), " +
+           "nor take it back (Input/output error)" + tell,
+       kTwoRecords}};
+  for (const auto& [appendOnly, trouble, message, left] : cases) {
+    folder.Write("RECORDS.DAT", "");
+    std::optional<AppendOnly> attribute;
+    if (appendOnly && !attribute.emplace(records).Holds()) continue;
+    LogInAs(1);
+    EXPECT_TRUE(SecondSaveEnds(trouble, 0, message)) << message;
+    attribute.reset();
+    EXPECT_EQ(folder.Read("RECORDS.DAT"), left) << message;
+  }
 }
 
 }  // namespace
