@@ -10,7 +10,6 @@
 #include <cstring>
 #include <string>
 
-#include "base/fatal.h"
 #include "base/text.h"
 
 namespace trig {
@@ -61,7 +60,8 @@ void AppendAtEnd(int file, off_t offset, std::string_view record) {
   if (size % std::ssize(record) != 0) {
     throw LastingFileError("can only be added to, and its last record is cut short", true);
   }
-  Require(size == offset, "an append-only file is written at its end");
+  // Another program that takes no lock may have added a record since the count was taken.
+  if (size != offset) throw FileError("The file grew while the record was being added");
   std::string_view rest = record;
   try {
     while (!rest.empty()) {
