@@ -1,5 +1,6 @@
 #include "platform/font.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 
 #include <map>
@@ -13,23 +14,24 @@ namespace {
 struct Family {
   QStringList names;  // the first that is installed
   QFont::StyleHint fallback;
+  const char* package;  // the Debian package that has the first
 };
 
 Family FamilyOf(Typeface face) {
   switch (face) {
     case Typeface::CourierNew:
       // Theta is drawn as a zero with a bar, so only fonts with a plain zero will do.
-      return {{"Nimbus Mono PS", "Courier New", "FreeMono"}, QFont::TypeWriter};
+      return {{"Nimbus Mono PS", "Courier New", "FreeMono"}, QFont::TypeWriter, "fonts-urw-base35"};
     case Typeface::TimesNewRoman:
     case Typeface::Symbol:
-      return {{"Liberation Serif", "Times New Roman"}, QFont::Serif};
+      return {{"Liberation Serif", "Times New Roman"}, QFont::Serif, "fonts-liberation2"};
     case Typeface::Verdana:
-      return {{"DejaVu Sans", "Verdana"}, QFont::SansSerif};
+      return {{"DejaVu Sans", "Verdana"}, QFont::SansSerif, "fonts-dejavu-core"};
     case Typeface::Arial:
     case Typeface::MsSansSerif:
       break;
   }
-  return {{"Liberation Sans", "Arial"}, QFont::SansSerif};
+  return {{"Liberation Sans", "Arial"}, QFont::SansSerif, "fonts-liberation2"};
 }
 
 int PixelSize(const Font& font) {
@@ -80,6 +82,24 @@ int Baseline(const Font& font) {
   if (IsMonospaced(font)) return RoundUp(PixelSize(font) * 0.86);
   if (font.face == Typeface::Symbol) return PixelSize(font);
   return Nearest(MetricsOf(font).ascent());
+}
+
+std::vector<FaceSource> MissingLessonFaces() {
+  // One of each family: the cells are as wide as the fixed-width face, and the boxes that the other
+  // faces fill were sized to the widths of theirs.
+  constexpr Typeface kFaces[] = {Typeface::CourierNew, Typeface::TimesNewRoman, Typeface::Arial,
+                                 Typeface::Verdana};
+  std::vector<FaceSource> missing;
+  for (const Typeface face : kFaces) {
+    const Family family = FamilyOf(face);
+    // Asked for a face that it lacks, Qt draws in the nearest that it has, whatever its name. It
+    // names the foundry too, in brackets, where two have the family.
+    const QString drawnIn = QFontInfo(ToQt(Font{.face = face})).family().section(" [", 0, 0);
+    if (!family.names.contains(drawnIn, Qt::CaseInsensitive)) {
+      missing.push_back({family.names.first().toStdString(), family.package});
+    }
+  }
+  return missing;
 }
 
 std::string ShownAsUtf8(std::string_view text, const Font& font) {

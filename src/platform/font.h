@@ -3,6 +3,7 @@
 #include <compare>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trig {
 
@@ -34,6 +35,16 @@ inline constexpr Font kCellFont{.face = Typeface::CourierNew, .size = 20, .bold 
 int TextWidth(std::string_view text, const Font& font);
 int TextHeight(const Font& font);
 int Baseline(const Font& font);  // below the top of the text
+
+// A face that text is drawn in, and the Debian package that has it.
+struct FaceSource {
+  std::string family;
+  std::string package;
+};
+
+// The faces of lesson text that the computer lacks, and every face of the same measurements too:
+// text asked for in one of them is drawn in another face, which does not fit.
+std::vector<FaceSource> MissingLessonFaces();
 
 // The characters that the font shows for a one-byte text.
 std::string ShownAsUtf8(std::string_view text, const Font& font);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "base/fatal.h"
+#include "base/text.h"
 #include "devdocs/documentation.h"
 #include "flow/events.h"
 #include "flow/scoring.h"
@@ -14,6 +15,7 @@
 #include "forms/pictures.h"
 #include "lessons/lesson_table.h"
 #include "platform/dialogs.h"
+#include "platform/font.h"
 #include "platform/hourglass.h"
 #include "platform/programs.h"
 #include "records/record_keeping.h"
@@ -38,6 +40,19 @@ void StartLauncher(const std::filesystem::path& programFolder) {
   }
 }
 
+// Text in other faces overlaps and is cut, so whoever looks after the computer should know why.
+void WarnOfMissingFaces() {
+  std::string faces;
+  for (const auto& [family, package] : MissingLessonFaces()) {
+    faces += Text("\n", family, ", from the Debian package ", package);
+  }
+  if (faces.empty()) return;
+  ShowMessage(Text("This computer lacks fonts that the lessons are drawn in, so some of their text "
+                   "will overlap or be cut off:\n",
+                   faces, "\n\nPlease tell your teacher."),
+              MessageIcon::Warning, "Missing Fonts");
+}
+
 }  // namespace
 
 int RunProgram(const std::filesystem::path& programFolder) {
@@ -54,6 +69,7 @@ int RunProgram(const std::filesystem::path& programFolder) {
 
 int RunProgram(const std::filesystem::path& programFolder, const LessonRunner& runLesson) {
   QApplication::setWindowIcon(CourseIcon());
+  WarnOfMissingFaces();
   ResetRecords();
   if (RunLogin(programFolder) == LoginOutcome::Exit || frmMenu(runLesson) == MenuOutcome::Exit) {
     StartLauncher(programFolder);

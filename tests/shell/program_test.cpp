@@ -239,6 +239,17 @@ TEST_F(ProgramTest, NetworkLoginChecksThePasswordAndTakesThePassingGradeFromTheC
   Run();
 }
 
+// Run by the test shell_without_lesson_faces, on fonts that lack them.
+TEST_F(ProgramTest, WithoutTheFacesOfLessonTextItNamesThemAndTheirPackagesAndGoesOn) {
+  if (!qEnvironmentVariableIsSet("FONTCONFIG_FILE")) GTEST_SKIP() << "needs fonts without them";
+  student.Then(
+      Dismisses(" Nimbus Mono PS, from the Debian package fonts-urw-base35"
+                " Liberation Serif, from the Debian package fonts-liberation2"
+                " Liberation Sans, from the Debian package fonts-liberation2 "));
+  student.Sees("Choose your name").Clicks("Exit");
+  Run();
+}
+
 TEST_F(ProgramTest, ABadSettingsFileIsExplained) {
   const std::pair<const char*, const char*> files[] = {
       {"\nnetwork", "Line 2, \"network\", is not \"name = value\"."},
