@@ -1,8 +1,9 @@
 #include "platform/font.h"
 
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <map>
 
 #include "base/text.h"
@@ -89,13 +90,15 @@ std::vector<FaceSource> MissingLessonFaces() {
   // faces fill were sized to the widths of theirs.
   constexpr Typeface kFaces[] = {Typeface::CourierNew, Typeface::TimesNewRoman, Typeface::Arial,
                                  Typeface::Verdana};
+  // Qt names the foundry too, in brackets, where two have a family.
+  QStringList installed;
+  for (const QString& family : QFontDatabase::families()) installed << family.section(" [", 0, 0);
   std::vector<FaceSource> missing;
   for (const Typeface face : kFaces) {
     const Family family = FamilyOf(face);
-    // Asked for a face that it lacks, Qt draws in the nearest that it has, whatever its name. It
-    // names the foundry too, in brackets, where two have the family.
-    const QString drawnIn = QFontInfo(ToQt(Font{.face = face})).family().section(" [", 0, 0);
-    if (!family.names.contains(drawnIn, Qt::CaseInsensitive)) {
+    if (std::ranges::none_of(family.names, [&](const QString& name) {
+          return installed.contains(name, Qt::CaseInsensitive);
+        })) {
       missing.push_back({family.names.first().toStdString(), family.package});
     }
   }
