@@ -111,6 +111,15 @@ std::string OwnerKey(const StudentEntry& student) {
   return kCourseCode + ZeroPadded(student.classNum, 2) + ZeroPadded(student.studentNum, 2);
 }
 
+std::optional<int> OwnerStudentNum(std::string_view record, int classNum) {
+  const std::string course = Text(kCourseCode, ZeroPadded(classNum, 2));
+  if (!record.starts_with(course) || record.size() < course.size() + 2) return {};
+  bool sound = true;
+  const int studentNum = Digits(record.substr(course.size(), 2), sound);
+  if (!sound) return {};
+  return studentNum;
+}
+
 std::string FormatResult(const StudentEntry& student, Date date, const ResultEntry& result) {
   const int unit = result.unitNum + (result.kind == ResultKind::UnitTest ? kTestMark : 0);
   const int lesson = result.lessonNum + (result.kind == ResultKind::LessonTest ? kTestMark : 0);

@@ -53,6 +53,8 @@ struct ClassEntry {
 
 // How every result and diagnostic record of this student in this course begins.
 std::string OwnerKey(const StudentEntry& student);
+// The student number of a result or diagnostic record of this course and class, if it is one.
+std::optional<int> OwnerStudentNum(std::string_view record, int classNum);
 
 std::string FormatResult(const StudentEntry& student, Date date, const ResultEntry& result);
 std::string FormatDiagnostic(const StudentEntry& student, Date date, std::string_view chosenLetters,

@@ -19,9 +19,14 @@ struct Roster {
   std::vector<StudentEntry> students;  // those who can be chosen, by name
   // Each names the file, and the record where there is one, what is wrong and how to mend it.
   std::vector<std::string> faults;
-  // For each class and student number that listed students share, why none of them may log in:
-  // they would be given each other's results.
-  std::map<std::pair<int, int>, std::string> sharedNumbers;
+  // Why a listed student may not log in, by class and student number: they would be given results
+  // that are not theirs, or could not tell which name is theirs.
+  std::map<std::pair<int, int>, std::string> refusedStudents;
+  // Why nobody of a class may log in, by class number: two classes share it.
+  std::map<int, std::string> refusedClasses;
+
+  // Why the student may not log in; null when they may.
+  const std::string* Refusal(const StudentEntry& student) const;
 };
 
 // A missing list is an empty one, which the login fills.
@@ -34,8 +39,9 @@ struct StudentNotAdded : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
-// Adds to the single-user list, with a number that no record of it holds, readable or not. Blanks
-// around the name, and doubled ones, are dropped. Nothing is written into a list that cannot be
+// Adds to the single-user list, with a number that no record of it holds, readable or not, and
+// that no result of a former student in RECORDS.DAT or Diag.dat holds. Blanks around the name, and
+// doubled ones, are dropped. Nothing is written into a list that cannot be
 // read whole: one with a torn record or line breaks.
 StudentEntry AddStudent(const std::filesystem::path& folder, std::u32string_view typedName);
 

@@ -55,12 +55,12 @@ std::optional<std::string> WhyUnsavable(const std::filesystem::path& dataFolder)
   return {};
 }
 
-// Whoever shares a number with another student would be given that student's results.
-bool HasOwnNumber(const Roster& roster, const StudentEntry& student) {
-  const auto shared = roster.sharedNumbers.find({student.classNum, student.studentNum});
-  if (shared == roster.sharedNumbers.end()) return true;
-  Refuse(shared->second);
-  return false;
+// Whoever shares a number, a name or a class number with another would be given results that are
+// not theirs.
+bool MayLogIn(const Roster& roster, const StudentEntry& student) {
+  const std::string* refusal = roster.Refusal(student);
+  if (refusal) Refuse(*refusal);
+  return !refusal;
 }
 
 // Better to say so now than when the first result is lost.
@@ -114,7 +114,7 @@ LoginOutcome frmLogin(const std::filesystem::path& dataFolder) {
   const auto logIn = [&] {
     if (const auto row = form.SelectedStudent()) {
       const StudentEntry& student = roster.students[*row];
-      return HasOwnNumber(roster, student) && LogInIfSavable({dataFolder, student});
+      return MayLogIn(roster, student) && LogInIfSavable({dataFolder, student});
     }
     Refuse(
         "Please choose your name from the list. If it is not there, type it and click "
@@ -161,7 +161,7 @@ LoginOutcome frmNetworkLogin(const std::filesystem::path& dataFolder, int passwo
   return RunLogin(form, [&] {
     if (const auto row = form.SelectedStudent()) {
       const Login login = classmates[*row];
-      return HasOwnNumber(roster, login.student) && KnowsPassword(login.student, passwordOffset) &&
+      return MayLogIn(roster, login.student) && KnowsPassword(login.student, passwordOffset) &&
              LogInIfSavable(login);
     }
     Refuse("Please choose your class and then your name. If either is missing, tell your teacher.");

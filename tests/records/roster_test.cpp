@@ -78,6 +78,26 @@ TEST(RosterTest, ANumberThatAnUnreadableRecordHoldsIsNotGivenAgain) {
   EXPECT_EQ(AddStudent(folder.path, U"Cy Dee").studentNum, 3);
 }
 
+TEST(RosterTest, ANewStudentIsNotGivenTheNumberOfAFormerStudentsResults) {
+  const VirtualHost host;
+  const TempFolder folder;
+  folder.Write("STUDENTS.DAT", "Ann Lee              991 ");
+  // Student 4 has left the list, and student 7 of class 1 is another class's.
+  folder.Write("RECORDS.DAT", "J599040314260151005005001J501070314260151005005001");
+  folder.Write("Diag.dat", Text("J59903031426", std::string(60, 'A')));
+  EXPECT_EQ(AddStudent(folder.path, U"Bo Ray").studentNum, 5);
+  std::filesystem::remove(folder.path / "STUDENTS.DAT");
+  EXPECT_EQ(AddStudent(folder.path, U"Cy Dee").studentNum, 5);
+
+  // When every number has results, the list is not full, but no number is free.
+  std::string results;
+  for (int number = 1; number <= 99; ++number) {
+    results += Text("J599", number < 10 ? "0" : "", number, "0314260151005005001");
+  }
+  folder.Write("RECORDS.DAT", results);
+  ExpectRefused(folder, U"Di Ng", "No student number is free");
+}
+
 TEST(RosterTest, TheReadableStudentsAreListedAndEachUnreadableRecordIsNamedWithItsText) {
   const TempFolder folder;
   folder.Write("STUDENTS.DAT", kDamagedList);
@@ -100,9 +120,7 @@ TEST(RosterTest, AListThatCannotBeReadWholeIsLeftAsItIs) {
   const TempFolder folder;
   const std::pair<std::string, std::string> lists[] = {
       {"Ann Lee              991 \r\nBob Ray            992 ", "holds line breaks"},
-      {"Ann Lee              991 \n",
-       "is 26 characters long, which is not a whole number of its "
-       "25-character records"}};
+      {"Ann Lee              991 \n", "ends in a line break, after its last record"}};
   for (const auto& [list, why] : lists) {
     folder.Write("STUDENTS.DAT", list);
     ExpectRefused(folder, U"Cy Dee", "The name was not added, since STUDENTS.DAT " + why);
@@ -126,7 +144,7 @@ TEST(RosterTest, TheMistakesLikeliestInTheListsOfASharedFolderAreNamed) {
        {"STUDENTS.DAT is 66 characters long, which is not a whole number of its 31-character "
         "records.",
         "STUDENTS.DAT holds line breaks, though its records must follow one another without them.",
-        "Record 2 of STUDENTS.DAT cannot be read, since its name holds a line break: \"[line "
+        "Record 2 of STUDENTS.DAT cannot be read, since its name holds a line break: \"*[line "
         "break]Bob Ray              01******\"."}},
       // A list for a single computer.
       {period1,
@@ -135,7 +153,7 @@ TEST(RosterTest, TheMistakesLikeliestInTheListsOfASharedFolderAreNamed) {
        {"STUDENTS.DAT is 50 characters long, which is not a whole number of its 31-character "
         "records.",
         "Record 1 of STUDENTS.DAT cannot be read, since its password holds a character that cannot "
-        "be typed: \"Ann Lee              991 ******\"."}},
+        "be typed: \"Ann Lee              991*******\"."}},
       {period1,
        ann + "Cy Dee               0301      ",
        {"Ann Lee"},
@@ -150,6 +168,50 @@ TEST(RosterTest, TheMistakesLikeliestInTheListsOfASharedFolderAreNamed) {
        {},
        {"Record 1 of CLASSES.DAT cannot be read, since its passing grade is above 100: \"Period 1  "
         "                 10101\"."}},
+      // A record one character too long is out of step, and would seem to be in class 0.
+      {period1,
+       "Ann Lee               0101      ",
+       {},
+       {"STUDENTS.DAT is 32 characters long, which is not a whole number of its 31-character "
+        "records.",
+        "Ann Lee (record 1 of STUDENTS.DAT) cannot log in until STUDENTS.DAT can be read whole."}},
+      {period1 + "Period 2                   05002\r\n",
+       ann + "Bob Ray              0201      ",
+       {"Ann Lee", "Bob Ray"},
+       {"CLASSES.DAT ends in a line break, after its last record, though its records must follow "
+        "one another without them."}},
+      {"\xEF\xBB\xBF" + period1,
+       ann,
+       {},
+       {"CLASSES.DAT begins with a byte-order mark, as a file saved as UTF-8 does. Its text must "
+        "be Latin-1, one character to a byte: docs/data-files.md shows how to write the lists.",
+        "CLASSES.DAT is 35 characters long, which is not a whole number of its 32-character "
+        "records.",
+        "Record 1 of CLASSES.DAT cannot be read, since its passing grade is not a number: "
+        "\"\xEF\xBB\xBFPeriod 1                   06\"."}},
+      {period1,
+       "Jos\xC3\xA9 D\xC3\xAD" "az          0101      ",
+       {"Jos\xC3\xA9 D\xC3\xAD" "az"},
+       {"STUDENTS.DAT was saved as UTF-8, which writes \xE9 as the two characters \xC3\xA9. Its "
+        "text must be Latin-1, one character to a byte: docs/data-files.md shows how to write the "
+        "lists."}},
+      {period1,
+       ann + "Bob Ray              0102      " + ann,
+       {"Ann Lee", "Bob Ray"},
+       {"Records 1 and 3 of STUDENTS.DAT are one record, Ann Lee's, written twice. It is listed "
+        "once, and the teacher should delete the copy."}},
+      {period1,
+       ann + "ANN  LEE             0102      ",
+       {"ANN  LEE", "Ann Lee"},
+       {"Ann Lee and ANN  LEE (records 1 and 2 of STUDENTS.DAT) have the same name in class 1, "
+        "Period 1, and so could not tell which is theirs. They cannot log in until the teacher "
+        "gives each a name of their own."}},
+      {period1 + "Period 2                   05001",
+       ann,
+       {"Ann Lee"},
+       {"Period 1 and Period 2 (records 1 and 2 of CLASSES.DAT) have the same class number, 1, and "
+        "so would each list the other's students, and give them its own passing grade. Their "
+        "students cannot log in until the teacher gives each class a number of its own."}},
       {period1,
        ann + "Di Ng                0101      ",
        {"Ann Lee", "Di Ng"},
@@ -166,6 +228,66 @@ TEST(RosterTest, TheMistakesLikeliestInTheListsOfASharedFolderAreNamed) {
     for (const StudentEntry& student : roster.students) listed.push_back(student.name);
     EXPECT_EQ(listed, each.listed) << each.students;
     EXPECT_EQ(roster.faults, each.faults) << each.students;
+  }
+}
+
+// Whoever would be given results that are not theirs is refused; a record written twice is one
+// student, who may log in.
+TEST(RosterTest, StudentsWhoCouldBeTakenForOthersMayNotLogIn) {
+  const TempFolder folder;
+  folder.Write("CLASSES.DAT",
+               "Period 1                   07001"
+               "Period 2                   05001"
+               "Period 3                   06003");
+  folder.Write("STUDENTS.DAT",
+               "Ann Lee              0101      "
+               "Cy Dee               0301      "
+               "Di Ng                0302      "
+               "Ed Ox                0303      "
+               "di  ng               0304      "
+               "Cy Dee               0301      ");
+  const Roster roster = ReadNetworkRoster(folder.path, 7);
+  std::map<std::string, bool> refused;
+  for (const StudentEntry& student : roster.students) {
+    refused[student.name] = roster.Refusal(student) != nullptr;
+  }
+  const std::map<std::string, bool> expected = {
+      {"Ann Lee", true}, {"Cy Dee", false}, {"Di Ng", true}, {"di  ng", true}, {"Ed Ox", false}};
+  EXPECT_EQ(refused, expected);
+}
+
+// However the list is shifted, no quote shows a byte of a password, nor gives away its code. The
+// passwords are scrambled into characters that no name holds.
+TEST(RosterTest, NoMessageShowsAnyPartOfAPassword) {
+  const TempFolder folder;
+  folder.Write("CLASSES.DAT", "Period 1                   06001");
+  const std::string secrets = "z{|}~\x7F";
+  std::vector<std::string> records;
+  for (int number = 1; number <= 24; ++number) {
+    std::string password;
+    for (int each = 0; each < 1 + number % 6; ++each) password += secrets[(number + each) % 6];
+    records.push_back(Text(Text("Student ", static_cast<char>('A' + number - 1), Spaces(21))
+                               .substr(0, 21),
+                           "01", number < 10 ? "0" : "", number,
+                           Text(password, Spaces(6)).substr(0, 6)));
+  }
+  const auto joined = [&](const std::string& lineEnd, std::size_t shortened) {
+    std::string list;
+    for (std::size_t each = 0; each < records.size(); ++each) {
+      list += each == shortened ? records[each].substr(1) : records[each];
+      list += lineEnd;
+    }
+    return list;
+  };
+  for (const std::string& list : {joined("\r\n", -1), joined("\n", -1), joined("\r", -1),
+                                  joined("", 3), joined(" ", -1), joined("  ", 10)}) {
+    folder.Write("STUDENTS.DAT", list);
+    const Roster roster = ReadNetworkRoster(folder.path, 7);
+    EXPECT_FALSE(roster.faults.empty());
+    for (const std::string& fault : roster.faults) {
+      EXPECT_EQ(fault.find_first_of(secrets), fault.npos) << fault;
+      EXPECT_THAT(fault, testing::Not(testing::HasSubstr("[code 127]")));
+    }
   }
 }
 

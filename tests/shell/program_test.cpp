@@ -400,6 +400,24 @@ TEST_F(ProgramTest, TheFaultsOfTheListsAreToldOnceAndNobodyLogsInUnderASharedNum
   EXPECT_FALSE(CurrentLogin());
 }
 
+// Each would list the other's students, under its own passing grade.
+TEST_F(ProgramTest, NobodyLogsInThroughEitherOfTwoClassesWithOneNumber) {
+  SetUpNetwork();
+  folder.Write("CLASSES.DAT",
+               "Period 1                   07001"
+               "Period 2                   05001");
+  student.Then(Dismisses("Period 1 and Period 2 (records 1 and 2 of CLASSES.DAT) have the same "
+                         "class number, 1"));
+  for (const char* period : {"Period 1", "Period 2"}) {
+    student.Then(Picks(period)).Then(DoubleClicks("Ann Lee"));
+    student.Then(Dismisses("Their students cannot log in until the teacher gives each class a "
+                           "number of its own."));
+  }
+  student.Then(Presses(Qt::Key_Escape));
+  Run();
+  EXPECT_FALSE(CurrentLogin());
+}
+
 TEST_F(ProgramTest, ExitStartsTheLauncherAndClosingTheMenuDoesNot) {
   folder.Write("QuendelMenu.exe", "#!/bin/sh\nprintf x >> started\n");
   permissions(folder.path / "QuendelMenu.exe", std::filesystem::perms::owner_all);
