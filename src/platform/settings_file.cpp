@@ -27,18 +27,18 @@ std::string Quote(std::string_view line) {
 
 }  // namespace
 
-std::map<std::string, std::string> ReadSettingsFile(const std::filesystem::path& path) {
-  std::map<std::string, std::string> settings;
+std::map<std::string, SettingsLine> ReadSettingsFile(const std::filesystem::path& path) {
+  std::map<std::string, SettingsLine> settings;
   for (int number = 0; const std::string& untrimmed : Split(ReadText(path), '\n')) {
     ++number;
     const std::string_view line = Trim(untrimmed);
     if (line.empty() || line.starts_with('#')) continue;
+    const std::string quoted = Text("Line ", number, ", ", Quote(line));
     const std::size_t equals = line.find('=');
-    if (equals == line.npos) {
-      throw FileError(Text("Line ", number, ", ", Quote(line), ", is not \"name = value\""));
-    }
-    if (!settings.emplace(Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))).second) {
-      throw FileError(Text("Line ", number, ", ", Quote(line), ", repeats a setting"));
+    if (equals == line.npos) throw FileError(Text(quoted, ", is not \"name = value\""));
+    const SettingsLine setting{std::string(Trim(line.substr(equals + 1))), quoted};
+    if (!settings.emplace(Trim(line.substr(0, equals)), setting).second) {
+      throw FileError(Text(quoted, ", repeats a setting"));
     }
   }
   return settings;

@@ -53,8 +53,8 @@ bool MayBePassword(const DataFile& file, std::string_view bytes, std::size_t at)
   if (at % recordLength >= passwordAt) return true;
   const std::size_t passwordLength = recordLength - passwordAt;
   for (std::size_t back = 0; back < passwordLength; ++back) {
-    if (at >= back + kNumbersWidth && AreNumbers(bytes.substr(at - back - kNumbersWidth,
-                                                              kNumbersWidth))) {
+    if (at >= back + kNumbersWidth &&
+        AreNumbers(bytes.substr(at - back - kNumbersWidth, kNumbersWidth))) {
       return true;
     }
   }
@@ -120,9 +120,8 @@ std::optional<std::string> SavedAsUtf8(const DataFile& file, std::string_view by
     }
     if (secret) continue;
     const int character = (lead & 0x1F) << 6 | (CharCode(written[1]) & 0x3F);
-    if (followers == 1 && IsStorable(character) && std::ranges::all_of(written, [](char c) {
-          return IsStorable(CharCode(c));
-        })) {
+    if (followers == 1 && IsStorable(character) &&
+        std::ranges::all_of(written, [](char c) { return IsStorable(CharCode(c)); })) {
       return Text("was saved as UTF-8, which writes ", static_cast<char>(character),
                   " as the two characters ", written, kHowToMend);
     }
@@ -246,11 +245,10 @@ void DropCopies(std::vector<Placed<Entry>>& entries, const DataFile& file,
     std::vector<std::string> places;
     for (const Placed<Entry>* each : same) places.push_back(NumToStr(each->place));
     const bool twice = same.size() == 2;
-    faults.push_back(Text("Records ", Listing(places), " of ", file.name, " are one record, ",
-                          same.front()->entry.name, "'s, written ",
-                          twice ? "twice" : Text(same.size(), " times"),
-                          ". It is listed once, and the teacher should delete the ",
-                          twice ? "copy" : "copies", "."));
+    faults.push_back(Text(
+        "Records ", Listing(places), " of ", file.name, " are one record, ",
+        same.front()->entry.name, "'s, written ", twice ? "twice" : Text(same.size(), " times"),
+        ". It is listed once, and the teacher should delete the ", twice ? "copy" : "copies", "."));
     for (std::size_t each = 1; each < same.size(); ++each) copies.push_back(same[each]->place);
   }
   std::erase_if(entries, [&](const Placed<Entry>& each) {
@@ -281,8 +279,7 @@ Listed<Entry> ReadList(const std::filesystem::path& folder, const DataFile& file
     } else {
       listed.whole = false;
       faults.push_back(Text("Record ", place, " of ", file.name, " cannot be read, since ",
-                            record.fault, ": ", Visible(file, *bytes, at, file.recordLength),
-                            "."));
+                            record.fault, ": ", Visible(file, *bytes, at, file.recordLength), "."));
     }
     ++place;
   }
@@ -310,11 +307,11 @@ std::vector<Entry> ByName(const std::vector<Placed<Entry>>& placed) {
 void NoteSharedClassNumbers(Roster& roster, const std::vector<Placed<ClassEntry>>& classes) {
   for (const auto& sharing :
        Sharing(classes, [](const Placed<ClassEntry>& each) { return each.entry.classNum; })) {
-    const std::string why =
-        Text(NamesAndRecords(sharing, kClassesFile), " have the same class number, ",
-             sharing.front()->entry.classNum,
-             ", and so would each list the other's students, and give them its own passing grade. "
-             "Their students cannot log in until the teacher gives each class a number of its own.");
+    const std::string why = Text(
+        NamesAndRecords(sharing, kClassesFile), " have the same class number, ",
+        sharing.front()->entry.classNum,
+        ", and so would each list the other's students, and give them its own passing grade. "
+        "Their students cannot log in until the teacher gives each class a number of its own.");
     roster.faults.push_back(why);
     roster.refusedClasses.emplace(sharing.front()->entry.classNum, why);
   }
@@ -412,9 +409,10 @@ int FreeStudentNum(const std::vector<int>& listed, const std::vector<int>& inRes
     if (std::ranges::count(taken, number) == 0) return number;
   }
   if (std::ssize(listed) < kMaxStudentNum) {
-    throw StudentNotAdded(Text("No student number is free: the list and the results of former "
-                               "students hold every number from 1 to ",
-                               kMaxStudentNum, ". Please tell your teacher."));
+    throw StudentNotAdded(
+        Text("No student number is free: the list and the results of former "
+             "students hold every number from 1 to ",
+             kMaxStudentNum, ". Please tell your teacher."));
   }
   throw StudentNotAdded(Text("The list is full: it has room for ", kMaxStudentNum, " students."));
 }
@@ -487,10 +485,9 @@ Roster ReadNetworkRoster(const std::filesystem::path& folder, int passwordOffset
       const std::string who = Text(student.entry.name, " (record ", student.place, " of ",
                                    kNetworkStudentsFile.name, ") cannot log in");
       roster.faults.push_back(
-          untrusted.empty()
-              ? Text(who, ", since ", kClassesFile.name, " lists no class ", student.entry.classNum,
-                     ".")
-              : Text(who, " until ", Listing(untrusted), " can be read whole."));
+          untrusted.empty() ? Text(who, ", since ", kClassesFile.name, " lists no class ",
+                                   student.entry.classNum, ".")
+                            : Text(who, " until ", Listing(untrusted), " can be read whole."));
     }
   }
   NoteSharedStudents(roster, kNetworkStudentsFile, listed, classes.entries);

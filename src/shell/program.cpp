@@ -28,6 +28,7 @@ namespace {
 
 LoginOutcome RunLogin(const std::filesystem::path& programFolder) {
   const Settings settings = ReadSettings(programFolder);
+  if (settings.doubt) ShowMessage(*settings.doubt, MessageIcon::Information, "Settings");
   if (settings.mode == RecordKeepingMode::SingleUser) return frmLogin(programFolder);
   return frmNetworkLogin(programFolder / "..", settings.passwordOffset);
 }

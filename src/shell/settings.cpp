@@ -1,52 +1,117 @@
 #include "shell/settings.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "base/fatal.h"
 #include "base/text.h"
 #include "platform/locked_file.h"
+#include "platform/programs.h"
 #include "platform/settings_file.h"
+#include "records/formats.h"
 
 namespace trig {
 namespace {
 
-RecordKeepingMode ParseMode(const std::string& value) {
-  if (value == "single-user") return RecordKeepingMode::SingleUser;
-  if (value == "network") return RecordKeepingMode::Network;
-  throw FileError("The mode must be single-user or network");
+using SettingsLines = std::map<std::string, SettingsLine>;
+
+RecordKeepingMode ParseMode(const SettingsLine& line) {
+  if (line.value == "single-user") return RecordKeepingMode::SingleUser;
+  if (line.value == "network") return RecordKeepingMode::Network;
+  throw FileError(line.quoted + ": the mode must be single-user or network");
 }
 
-int ParseOffset(const std::string& value) {
+int ParseOffset(const SettingsLine& line) {
   std::uint8_t offset = 0;
+  const std::string& value = line.value;
   const char* end = value.data() + value.size();
   if (std::from_chars(value.data(), end, offset) != std::from_chars_result{end, std::errc()}) {
-    throw FileError("The password_offset must be a whole number from 0 to 255");
+    throw FileError(line.quoted + ": the password_offset must be a whole number from 0 to 255");
   }
   return offset;
 }
 
-Settings Interpret(const std::map<std::string, std::string>& values) {
+Settings Interpret(const SettingsLines& lines) {
   Settings settings;
-  for (const auto& [name, value] : values) {
+  for (const auto& [name, line] : lines) {
     if (name == "mode") {
-      settings.mode = ParseMode(value);
+      settings.mode = ParseMode(line);
     } else if (name == "password_offset") {
-      settings.passwordOffset = ParseOffset(value);
+      settings.passwordOffset = ParseOffset(line);
     } else {
-      throw FileError("The only settings are mode and password_offset");
+      throw FileError(line.quoted + ": the only settings are mode and password_offset");
     }
   }
-  if (settings.mode == RecordKeepingMode::Network && !values.contains("password_offset")) {
-    throw FileError("Network mode needs a password_offset");
+  if (settings.mode == RecordKeepingMode::Network && !lines.contains("password_offset")) {
+    throw FileError(lines.at("mode").quoted + ": network mode needs a password_offset");
   }
   return settings;
+}
+
+bool Exists(const std::filesystem::path& path) {
+  std::error_code unknown;
+  return std::filesystem::exists(path, unknown);
+}
+
+// Files in the folder whose names a teacher may have meant as the settings file's, such as
+// "trigcourse.conf.txt" or "Trigcourse.conf".
+std::vector<std::string> NamedLikeSettings(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  std::error_code unreadable;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, unreadable)) {
+    const std::string name = entry.path().filename().string();
+    if (name != kSettingsFileName && ToUpper(name).starts_with(ToUpper(kSettingsFileName))) {
+      names.push_back(name);
+    }
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+// Single-user mode was not chosen: the file is missing or names no mode.
+std::optional<std::string> DoubtAboutSingleUser(const std::filesystem::path& programFolder,
+                                                const SettingsLines& lines) {
+  const std::filesystem::path shared = programFolder / "..";
+  const bool sharedLists =
+      Exists(shared / kClassesFile.name) || Exists(shared / kNetworkStudentsFile.name);
+  const bool offsetAlone = lines.contains("password_offset");
+  if (!sharedLists && !offsetAlone) return {};
+
+  const std::string settingsFile = FolderName(programFolder / kSettingsFileName);
+  std::string why;
+  if (offsetAlone) {
+    why = Text(settingsFile, " sets a password_offset, but no mode");
+  } else if (!lines.empty() || Exists(programFolder / kSettingsFileName)) {
+    why = Text(settingsFile, " sets no mode, though ", FolderName(shared),
+               " holds the lists of a shared folder");
+  } else {
+    why = Text("there is no ", settingsFile, ", though ", FolderName(shared),
+               " holds the lists of a shared folder");
+  }
+  std::string hints;
+  for (const std::string& name : NamedLikeSettings(programFolder)) {
+    hints += Text(" The program's folder holds ", Quoted(name),
+                  ", which it does not read: the settings file must be named exactly ",
+                  kSettingsFileName, ".");
+  }
+  if (Exists(shared / kSettingsFileName)) {
+    hints += Text(" A ", kSettingsFileName, " lies in ", FolderName(shared),
+                  ", which the program does not read: it must lie beside the program.");
+  }
+  return Text("This program keeps its results on this computer alone (single-user mode), since ",
+              why, ".", hints, "\n\nFor a class on several computers, ", kSettingsFileName,
+              " beside the program must say \"mode = network\". To keep the results on this "
+              "computer, and not see this message again, it may say \"mode = single-user\".");
 }
 
 }  // namespace
 
 Settings ReadSettings(const std::filesystem::path& programFolder) {
   try {
-    return Interpret(ReadSettingsFile(programFolder / kSettingsFileName));
+    const SettingsLines lines = ReadSettingsFile(programFolder / kSettingsFileName);
+    Settings settings = Interpret(lines);
+    if (!lines.contains("mode")) settings.doubt = DoubtAboutSingleUser(programFolder, lines);
+    return settings;
   } catch (const FileError& error) {
     Fatal(Text("The settings file ", kSettingsFileName, " cannot be used. ", error.what(), "."));
   }

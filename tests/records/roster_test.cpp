@@ -190,8 +190,10 @@ TEST(RosterTest, TheMistakesLikeliestInTheListsOfASharedFolderAreNamed) {
         "Record 1 of CLASSES.DAT cannot be read, since its passing grade is not a number: "
         "\"\xEF\xBB\xBFPeriod 1                   06\"."}},
       {period1,
-       "Jos\xC3\xA9 D\xC3\xAD" "az          0101      ",
-       {"Jos\xC3\xA9 D\xC3\xAD" "az"},
+       "Jos\xC3\xA9 D\xC3\xAD"
+       "az          0101      ",
+       {"Jos\xC3\xA9 D\xC3\xAD"
+        "az"},
        {"STUDENTS.DAT was saved as UTF-8, which writes \xE9 as the two characters \xC3\xA9. Its "
         "text must be Latin-1, one character to a byte: docs/data-files.md shows how to write the "
         "lists."}},
@@ -266,10 +268,9 @@ TEST(RosterTest, NoMessageShowsAnyPartOfAPassword) {
   for (int number = 1; number <= 24; ++number) {
     std::string password;
     for (int each = 0; each < 1 + number % 6; ++each) password += secrets[(number + each) % 6];
-    records.push_back(Text(Text("Student ", static_cast<char>('A' + number - 1), Spaces(21))
-                               .substr(0, 21),
-                           "01", number < 10 ? "0" : "", number,
-                           Text(password, Spaces(6)).substr(0, 6)));
+    records.push_back(
+        Text(Text("Student ", static_cast<char>('A' + number - 1), Spaces(21)).substr(0, 21), "01",
+             number < 10 ? "0" : "", number, Text(password, Spaces(6)).substr(0, 6)));
   }
   const auto joined = [&](const std::string& lineEnd, std::size_t shortened) {
     std::string list;

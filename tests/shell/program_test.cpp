@@ -25,6 +25,7 @@
 #include "harness/temp_folder.h"
 #include "platform/hourglass.h"
 #include "platform/locked_file.h"
+#include "platform/programs.h"
 #include "records/record_keeping.h"
 #include "records/saving.h"
 #include "support/append_only.h"
@@ -256,15 +257,61 @@ TEST_F(ProgramTest, ABadSettingsFileIsExplained) {
       {"mode = network\nmode = network", "Line 2, \"mode = network\", repeats"},
       {"\x1b[2J and more than forty characters of words after it",
        "Line 1, \"?[2J and more than forty characters of w...\", is not"},
-      {"mode = netwrok", "single-user or network"},
-      {"mod = network", "The only settings"},
-      {"mode = network", "needs a password_offset"},
-      {"password_offset = 256", "0 to 255"},
-      {"password_offset = 3x", "0 to 255"},
-      {"password_offset =", "0 to 255"}};
+      {"mode = netwrok", "Line 1, \"mode = netwrok\": the mode must be single-user or network"},
+      {"# Room 12\nmode = network # shared folder",
+       "Line 2, \"mode = network # shared folder\": the mode must be"},
+      {"class = Period 1", "Line 1, \"class = Period 1\": the only settings"},
+      {"password_offset = 7\n\nmode = network\nmode2 = x", "Line 4, \"mode2 = x\": the only"},
+      {"mode = network", "Line 1, \"mode = network\": network mode needs a password_offset"},
+      {"password_offset = 256",
+       "Line 1, \"password_offset = 256\": the password_offset must be "
+       "a whole number from 0 to 255"},
+      {"password_offset = 3x", "\"password_offset = 3x\": the password_offset"},
+      {"password_offset =", "\"password_offset =\": the password_offset"}};
   for (const auto& [text, complaint] : files) {
     folder.Write("course/trigcourse.conf", text);
     EXPECT_THAT([this] { Run(); }, testing::ThrowsMessage<ProgramStopped>(HasSubstr(complaint)));
+  }
+}
+
+// Each is the mistake of a teacher who meant network mode.
+TEST_F(ProgramTest, SingleUserModeThatMayNotBeMeantIsExplainedOnceAtTheStart) {
+  const std::string settings = FolderName(folder.path / "course" / "trigcourse.conf");
+  const std::string shared = FolderName(folder.path);
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> files;
+    std::vector<std::string> said;  // nothing when nothing is said
+  };
+  const std::string lists = "CLASSES.DAT";
+  const Case cases[] = {
+      {{{lists, ""}, {"course/trigcourse.conf.txt", "mode = network"}},
+       {"single-user mode), since there is no " + settings + ", though " + shared +
+            " holds the lists of a shared folder.",
+        "The program's folder holds \"trigcourse.conf.txt\", which it does not read",
+        "must say \"mode = network\""}},
+      {{{"STUDENTS.DAT", ""}, {"trigcourse.conf", "mode = network"}},
+       {"A trigcourse.conf lies in " + shared +
+        ", which the program does not read: it must lie "
+        "beside the program."}},
+      {{{"course/trigcourse.conf", "password_offset = 7"}},
+       {"since " + settings + " sets a password_offset, but no mode."}},
+      {{{lists, ""}, {"course/trigcourse.conf", "# Room 12"}}, {"sets no mode, though"}},
+      {{{lists, ""}, {"course/trigcourse.conf", "mode = single-user"}}, {}},
+      {{}, {}},
+  };
+  for (const Case& each : cases) {
+    for (const auto& [name, text] : each.files) folder.Write(name, text);
+    if (!each.said.empty()) {
+      student.Then([&] {
+        for (const std::string& words : each.said) {
+          EXPECT_THAT(VisibleTexts(), testing::Contains(HasSubstr(words)));
+        }
+        Click("OK");
+      });
+    }
+    student.Then([] { EXPECT_TRUE(FrontWindow().findChild<QLineEdit*>()); }).Clicks("Exit");
+    Run();
+    for (const auto& [name, text] : each.files) std::filesystem::remove(folder.path / name);
   }
 }
 
@@ -406,12 +453,14 @@ TEST_F(ProgramTest, NobodyLogsInThroughEitherOfTwoClassesWithOneNumber) {
   folder.Write("CLASSES.DAT",
                "Period 1                   07001"
                "Period 2                   05001");
-  student.Then(Dismisses("Period 1 and Period 2 (records 1 and 2 of CLASSES.DAT) have the same "
-                         "class number, 1"));
+  student.Then(
+      Dismisses("Period 1 and Period 2 (records 1 and 2 of CLASSES.DAT) have the same "
+                "class number, 1"));
   for (const char* period : {"Period 1", "Period 2"}) {
     student.Then(Picks(period)).Then(DoubleClicks("Ann Lee"));
-    student.Then(Dismisses("Their students cannot log in until the teacher gives each class a "
-                           "number of its own."));
+    student.Then(
+        Dismisses("Their students cannot log in until the teacher gives each class a "
+                  "number of its own."));
   }
   student.Then(Presses(Qt::Key_Escape));
   Run();
