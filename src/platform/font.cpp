@@ -18,21 +18,35 @@ struct Family {
   const char* package;  // the Debian package that has the first
 };
 
-Family FamilyOf(Typeface face) {
+// The families of lesson text: the cells are as wide as the fixed-width face, and the boxes that
+// the others fill were sized to the widths of theirs.
+enum LessonFamily { kFixedWidth, kSerif, kSans, kVerdana, kLessonFamilyCount };
+
+const Family& LessonFamilyAt(int index) {
+  static const Family families[kLessonFamilyCount] = {
+      // Theta is drawn as a zero with a bar, so only fonts with a plain zero will do.
+      {{"Nimbus Mono PS", "Courier New", "FreeMono"}, QFont::TypeWriter, "fonts-urw-base35"},
+      {{"Liberation Serif", "Times New Roman"}, QFont::Serif, "fonts-liberation2"},
+      {{"Liberation Sans", "Arial"}, QFont::SansSerif, "fonts-liberation2"},
+      {{"DejaVu Sans", "Verdana"}, QFont::SansSerif, "fonts-dejavu-core"},
+  };
+  return families[index];
+}
+
+const Family& FamilyOf(Typeface face) {
   switch (face) {
     case Typeface::CourierNew:
-      // Theta is drawn as a zero with a bar, so only fonts with a plain zero will do.
-      return {{"Nimbus Mono PS", "Courier New", "FreeMono"}, QFont::TypeWriter, "fonts-urw-base35"};
+      return LessonFamilyAt(kFixedWidth);
     case Typeface::TimesNewRoman:
     case Typeface::Symbol:
-      return {{"Liberation Serif", "Times New Roman"}, QFont::Serif, "fonts-liberation2"};
+      return LessonFamilyAt(kSerif);
     case Typeface::Verdana:
-      return {{"DejaVu Sans", "Verdana"}, QFont::SansSerif, "fonts-dejavu-core"};
+      return LessonFamilyAt(kVerdana);
     case Typeface::Arial:
     case Typeface::MsSansSerif:
       break;
   }
-  return {{"Liberation Sans", "Arial"}, QFont::SansSerif, "fonts-liberation2"};
+  return LessonFamilyAt(kSans);
 }
 
 int PixelSize(const Font& font) {
@@ -54,7 +68,7 @@ const QFontMetricsF& MetricsOf(const Font& font) {
 }  // namespace
 
 QFont ToQt(const Font& font) {
-  const Family family = FamilyOf(font.face);
+  const Family& family = FamilyOf(font.face);
   QFont result;
   result.setFamilies(family.names);
   result.setStyleHint(family.fallback, QFont::NoSubpixelAntialias);
@@ -86,16 +100,12 @@ int Baseline(const Font& font) {
 }
 
 std::vector<FaceSource> MissingLessonFaces() {
-  // One of each family: the cells are as wide as the fixed-width face, and the boxes that the other
-  // faces fill were sized to the widths of theirs.
-  constexpr Typeface kFaces[] = {Typeface::CourierNew, Typeface::TimesNewRoman, Typeface::Arial,
-                                 Typeface::Verdana};
   // Qt names the foundry too, in brackets, where two have a family.
   QStringList installed;
   for (const QString& family : QFontDatabase::families()) installed << family.section(" [", 0, 0);
   std::vector<FaceSource> missing;
-  for (const Typeface face : kFaces) {
-    const Family family = FamilyOf(face);
+  for (int index = 0; index < kLessonFamilyCount; ++index) {
+    const Family& family = LessonFamilyAt(index);
     if (std::ranges::none_of(family.names, [&](const QString& name) {
           return installed.contains(name, Qt::CaseInsensitive);
         })) {
@@ -103,6 +113,15 @@ std::vector<FaceSource> MissingLessonFaces() {
     }
   }
   return missing;
+}
+
+std::vector<std::string> LessonFacePackages() {
+  std::vector<std::string> packages;
+  for (int index = 0; index < kLessonFamilyCount; ++index) {
+    const std::string package = LessonFamilyAt(index).package;
+    if (std::ranges::count(packages, package) == 0) packages.push_back(package);
+  }
+  return packages;
 }
 
 std::string ShownAsUtf8(std::string_view text, const Font& font) {

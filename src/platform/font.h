@@ -42,9 +42,12 @@ struct FaceSource {
   std::string package;
 };
 
-// The faces of lesson text that the computer lacks, and every face of the same measurements too:
-// text asked for in one of them is drawn in another face, which does not fit.
+// Of the four families that lesson text is drawn in, those of which the computer has no face:
+// each is named by its first face. Text asked for in such a family is drawn in another face, whose
+// widths do not fit.
 std::vector<FaceSource> MissingLessonFaces();
+// The Debian packages that have the first face of each family of lesson text.
+std::vector<std::string> LessonFacePackages();
 
 // The characters that the font shows for a one-byte text.
 std::string ShownAsUtf8(std::string_view text, const Font& font);
