@@ -431,7 +431,7 @@ StudentEntry AppendStudent(LockedFile& file, const std::string& name,
   }
   std::vector<int> taken;
   for (const Parsed<StudentEntry>& student : students.records) {
-    if (student.Readable() && Folded(student.entry.name) == Folded(name)) {
+    if (student.Readable() && Alike(student.entry.name) == Alike(name)) {
       throw StudentNotAdded(student.entry.name + " is already on the list.");
     }
     if (student.entry.studentNum != kUnreadable) taken.push_back(student.entry.studentNum);

@@ -33,6 +33,8 @@ TEST(RosterTest, NamesAreStoredInLatin1AndListedInOrder) {
 
   ExpectRefused(folder, U"  ", "type a name");
   ExpectRefused(folder, U"ZO\u00CB ABEL", "already on the list");
+  // Which the login would refuse, as a name that could be taken for another.
+  ExpectRefused(folder, U"Zo\u00EBAbel", "already on the list");
   ExpectRefused(folder, U"Maximiliana von Essens", "at most 21");
   ExpectRefused(folder, U"\u0141ukasz", "cannot be stored");
   ExpectRefused(folder, U"Ann\tLee", "cannot be stored");
