@@ -26,7 +26,8 @@ void ReadOrEnd(const std::filesystem::path& folder, const DataFile& file,
                const std::function<void()>& attempt);
 
 // Ends the program, with a message that says what happened, when the change cannot be made within
-// 45 seconds, or at once when trying again cannot help.
+// 45 seconds, or at once when trying again cannot help. The 45 seconds' message names the file,
+// its folder and the last reason.
 void SaveOrEnd(const std::filesystem::path& folder, const DataFile& file,
                const std::function<void(LockedFile&)>& change);
 

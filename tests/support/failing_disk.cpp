@@ -1,8 +1,10 @@
 #include "support/failing_disk.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace trig {
@@ -10,12 +12,31 @@ namespace {
 
 int gFlushesToFail = 0;
 int gTruncationsToFail = 0;
+long gRoomOnDisk = -1;
+
+bool IsOrdinaryFile(int file) {
+  struct stat status {};
+  return fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+}
 
 bool FailsNow(int& toFail) {
   if (toFail == 0) return false;
   --toFail;
   errno = EIO;
   return true;
+}
+
+// Writes as much of the bytes as there is room for.
+template <typename Write>
+ssize_t WriteInRoom(int file, size_t count, const Write& write) {
+  if (gRoomOnDisk < 0 || !IsOrdinaryFile(file)) return write(count);
+  if (gRoomOnDisk == 0) {
+    errno = ENOSPC;
+    return -1;
+  }
+  const ssize_t written = write(std::min<size_t>(count, gRoomOnDisk));
+  if (written > 0) gRoomOnDisk -= written;
+  return written;
 }
 
 template <typename Function>
@@ -27,6 +48,7 @@ Function* Real(const char* name) {
 
 void FailNextFlushes(int count) { gFlushesToFail = count; }
 void FailNextTruncations(int count) { gTruncationsToFail = count; }
+void LeaveRoomOnDisk(long bytes) { gRoomOnDisk = bytes; }
 
 }  // namespace trig
 
@@ -39,4 +61,15 @@ extern "C" int fdatasync(int file) {
 extern "C" int ftruncate(int file, off_t length) noexcept {
   static auto* const real = trig::Real<int(int, off_t)>("ftruncate");
   return trig::FailsNow(trig::gTruncationsToFail) ? -1 : real(file, length);
+}
+
+extern "C" ssize_t write(int file, const void* bytes, size_t count) {
+  static auto* const real = trig::Real<ssize_t(int, const void*, size_t)>("write");
+  return trig::WriteInRoom(file, count, [&](size_t room) { return real(file, bytes, room); });
+}
+
+extern "C" ssize_t pwrite(int file, const void* bytes, size_t count, off_t offset) {
+  static auto* const real = trig::Real<ssize_t(int, const void*, size_t, off_t)>("pwrite");
+  return trig::WriteInRoom(file, count,
+                           [&](size_t room) { return real(file, bytes, room, offset); });
 }

@@ -7,4 +7,9 @@ namespace trig {
 void FailNextFlushes(int count);
 void FailNextTruncations(int count);
 
+// Lets this process's writes to ordinary files put only so many more bytes on the disk: a write
+// past them is cut short there, and one with no room left fails as on a full disk. The room has
+// no end again when it is set below 0, as at the start.
+void LeaveRoomOnDisk(long bytes);
+
 }  // namespace trig
