@@ -41,7 +41,21 @@ std::string Hindrance(const FileError& error) {
   }
 }
 
+// Whoever wrote it by hand ended its lines, and a record written there would damage theirs. Its
+// end is enough to tell, and the login has read the whole file.
+void RefuseHandWritten(const LockedFile& locked, const DataFile& file) {
+  if (HoldsLineBreak(locked.ReadEnd(2 * file.recordLength - 1))) {
+    throw LastingFileError(
+        "holds line breaks, though its records must follow one another without them", true);
+  }
+}
+
 }  // namespace
+
+bool HoldsLineBreak(std::string_view bytes) {
+  return std::memchr(bytes.data(), '\n', bytes.size()) ||
+         std::memchr(bytes.data(), '\r', bytes.size());
+}
 
 std::optional<std::string> KeepTrying(double seconds, const std::function<void()>& attempt) {
   constexpr double kPause = 0.05;
@@ -76,6 +90,7 @@ void SaveOrEnd(const std::filesystem::path& folder, const DataFile& file,
   const auto attempt = [&] {
     try {
       LockedFile locked(folder / file.name, file.recordLength);
+      RefuseHandWritten(locked, file);
       change(locked);
     } catch (const LastingFileError& error) {
       failure = Text(file.name, " ", error.what(), ". Please tell your teacher",

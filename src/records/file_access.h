@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/locked_file.h"
 #include "records/formats.h"
@@ -27,9 +28,12 @@ void ReadOrEnd(const std::filesystem::path& folder, const DataFile& file,
 
 // Ends the program, with a message that says what happened, when the change cannot be made within
 // 45 seconds, or at once when trying again cannot help. The 45 seconds' message names the file,
-// its folder and the last reason.
+// its folder and the last reason. Nothing is written into a file whose end holds line breaks.
 void SaveOrEnd(const std::filesystem::path& folder, const DataFile& file,
                const std::function<void(LockedFile&)>& change);
+
+// Whether the bytes hold a line break, which no record of a data file holds. Fast on many records.
+bool HoldsLineBreak(std::string_view bytes);
 
 // Turns a visitor of single records into one of many.
 template <typename Visit>

@@ -258,7 +258,8 @@ TEST_F(SharedFileTest, AFileThatRefusedTheRecordTakesItOnceTheDiskHasRoom) {
 }
 
 // What went into an append-only file cannot be taken back, so trying again could only double it.
-// Nor is a record that could not be taken back from an ordinary file written again.
+// Nor is a record that could not be taken back from an ordinary file written again, nor one into a
+// file that was written by hand.
 TEST_F(SharedFileTest, WhatCannotClearEndsTheProgramAtOnceAndSaysWhatHappened) {
   const std::string but = "We have tried to save your data, but RECORDS.DAT ";
   const std::string mend = ". Please tell your teacher, who must mend RECORDS.DAT.";
@@ -280,6 +281,10 @@ TEST_F(SharedFileTest, WhatCannotClearEndsTheProgramAtOnceAndSaysWhatHappened) {
        but + "can only be added to, and took the whole record but could not flush it to the " +
            "disk (Input/output error), so it may have been saved" + tell,
        kTwoRecords},
+      // Whoever wrote it by hand ended each line.
+      {false, [this] { std::ofstream(records, std::ios::app) << "\r\n"; },
+       but + "holds line breaks, though its records must follow one another without them" + mend,
+       kOneRecord + std::string("\r\n")},
       {false,
        [] {
          FailNextFlushes(1);

@@ -347,6 +347,21 @@ TEST_F(ProgramTest, AnAppendOnlyDiagnosticFileWithATornLastRecordIsRefusedAtTheL
   EXPECT_FALSE(CurrentLogin());
 }
 
+// As a teacher might type them, in an editor that ends each line.
+TEST_F(ProgramTest, RecordsWrittenByHandAreNotWrittenInto) {
+  const std::string handWritten = "J599010314260101005003001\r\nJ599010314260152005005001\r\n";
+  folder.Write("course/STUDENTS.DAT", "Ann Lee              991 ");
+  folder.Write("course/RECORDS.DAT", handWritten);
+  student.Then(DoubleClicks("Ann Lee"));
+  student.Then(Dismisses(
+      "Your results could not be saved, because RECORDS.DAT holds line breaks, though its records "
+      "must follow one another without them. Please tell your teacher, or skip the login to work "
+      "without saving."));
+  student.Clicks("Skip").Then(DoubleClicks("Defining Trigonometric Ratios")).Clicks("Exit");
+  Run();
+  EXPECT_EQ(folder.Read("course/RECORDS.DAT"), handWritten);
+}
+
 // Bo Ray's name cannot be read, and Bo has results.
 TEST_F(ProgramTest, ANewStudentIsNotGivenTheNumberOfAnUnreadableRecord) {
   folder.Write("course/STUDENTS.DAT", "Ann Lee              991 Bo\x01Ray               992 ");
