@@ -89,9 +89,7 @@ std::optional<std::string> LogIn(const Login& login) {
   if (!MayWrite(login.dataFolder / kRecordsFile.name)) {
     return Text(kRecordsFile.name, " cannot be written");
   }
-  for (const DataFile& file : {kRecordsFile, kDiagnosticFile}) {
-    if (auto why = WhyAppendOnlyAndTorn(login.dataFolder, file)) return why;
-  }
+  if (auto why = WhyAppendOnlyAndTorn(login.dataFolder, kRecordsFile)) return why;
   const std::string owner = OwnerKey(login.student);
   LessonStatus status;
   bool lineBreaks = false;
@@ -114,6 +112,12 @@ std::vector<std::string> RecordsFaults(const std::filesystem::path& dataFolder) 
   if (!lineBreaks) return {};
   return {Text(kRecordsFile.name, " ", kLineBreaks,
                ". No result can be saved in it until they are taken out.")};
+}
+
+std::optional<std::string> WhyDiagnosticUnsavable() {
+  const std::optional<Login>& login = CurrentLogin();
+  if (!login) return {};
+  return WhyAppendOnlyAndTorn(login->dataFolder, kDiagnosticFile);
 }
 
 const std::optional<Login>& CurrentLogin() { return State().login; }

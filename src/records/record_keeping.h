@@ -31,6 +31,10 @@ std::optional<std::string> LogIn(const Login& login);
 // it, each in a sentence that names the file. Reads the whole file.
 std::vector<std::string> RecordsFaults(const std::filesystem::path& dataFolder);
 
+// Why the result of the diagnostic test could not be saved for the student logged in, in words
+// that follow "because"; nothing when it could, or when nobody is logged in.
+std::optional<std::string> WhyDiagnosticUnsavable();
+
 const std::optional<Login>& CurrentLogin();
 const LessonStatus& CurrentStatus();
 
