@@ -5,6 +5,7 @@
 #include "base/fatal.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "platform/hourglass.h"
 #include "records/file_access.h"
 #include "records/saving.h"
 
@@ -85,6 +86,7 @@ std::int64_t DiagnosticRecordIndex(const LockedFile& file, const std::string& ow
 void ResetRecords() { State() = RecordKeeping(); }
 
 std::optional<std::string> LogIn(const Login& login) {
+  const Hourglass reading;
   State() = RecordKeeping();
   if (!MayWrite(login.dataFolder / kRecordsFile.name)) {
     return Text(kRecordsFile.name, " cannot be written");

@@ -24,7 +24,8 @@ void ResetRecords();
 
 // Starts afresh with the student's lesson status, and saves every result from now on. Or else, when
 // no result could be saved, returns why, in words that follow "because", and starts afresh with
-// nobody logged in. Ends the program when the records cannot be read.
+// nobody logged in. Ends the program when the records cannot be read. The hourglass shows while
+// they are read.
 std::optional<std::string> LogIn(const Login& login);
 
 // What the teacher must mend in the data folder's RECORDS.DAT before any result can be saved in

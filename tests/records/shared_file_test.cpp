@@ -257,6 +257,16 @@ TEST_F(SharedFileTest, AFileThatRefusedTheRecordTakesItOnceTheDiskHasRoom) {
   }
 }
 
+TEST_F(SharedFileTest, TheHourglassShowsWhileTheLoginReadsTheRecords) {
+  folder.Write("RECORDS.DAT", kTwoRecords);
+  std::vector<bool> busy;
+  WhileReading([&] { busy.push_back(Busy()); });
+  LogInAs(1);
+  WhileReading({});
+  EXPECT_THAT(busy, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(true)));
+  EXPECT_FALSE(Busy());
+}
+
 // What went into an append-only file cannot be taken back, so trying again could only double it.
 // Nor is a record that could not be taken back from an ordinary file written again, nor one into a
 // file that was written by hand.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 namespace trig {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 int gFlushesToFail = 0;
 int gTruncationsToFail = 0;
 long gRoomOnDisk = -1;
+std::function<void()> gLookWhileReading;
 
 bool IsOrdinaryFile(int file) {
   struct stat status {};
@@ -49,6 +51,7 @@ Function* Real(const char* name) {
 void FailNextFlushes(int count) { gFlushesToFail = count; }
 void FailNextTruncations(int count) { gTruncationsToFail = count; }
 void LeaveRoomOnDisk(long bytes) { gRoomOnDisk = bytes; }
+void WhileReading(std::function<void()> look) { gLookWhileReading = std::move(look); }
 
 }  // namespace trig
 
@@ -72,4 +75,10 @@ extern "C" ssize_t pwrite(int file, const void* bytes, size_t count, off_t offse
   static auto* const real = trig::Real<ssize_t(int, const void*, size_t, off_t)>("pwrite");
   return trig::WriteInRoom(file, count,
                            [&](size_t room) { return real(file, bytes, room, offset); });
+}
+
+extern "C" ssize_t pread(int file, void* bytes, size_t count, off_t offset) {
+  static auto* const real = trig::Real<ssize_t(int, void*, size_t, off_t)>("pread");
+  if (trig::gLookWhileReading) trig::gLookWhileReading();
+  return real(file, bytes, count, offset);
 }
