@@ -71,8 +71,8 @@ void WriteAll(int file, off_t offset, std::string_view bytes) {
 // Room on the disk taken before the write, so that a full disk refuses the record before any of
 // it goes in. Not every file system can do this.
 void ReserveRoom(int file, off_t offset, off_t length) {
-  if (fallocate(file, FALLOC_FL_KEEP_SIZE, offset, length) == 0 || errno == EOPNOTSUPP) return;
-  Fail(errno);
+  if (fallocate(file, FALLOC_FL_KEEP_SIZE, offset, length) == 0) return;
+  if (errno != EOPNOTSUPP && errno != ENOSYS) Fail(errno);
 }
 
 // Nothing that went into a file that can only grow at its end can be taken back. So a record goes
