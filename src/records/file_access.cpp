@@ -45,8 +45,7 @@ std::string Hindrance(const FileError& error) {
 // end is enough to tell, and the login has read the whole file.
 void RefuseHandWritten(const LockedFile& locked, const DataFile& file) {
   if (HoldsLineBreak(locked.ReadEnd(2 * file.recordLength - 1))) {
-    throw LastingFileError(
-        "holds line breaks, though its records must follow one another without them", true);
+    throw LastingFileError(kHoldsLineBreaks, true);
   }
 }
 

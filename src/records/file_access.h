@@ -35,6 +35,10 @@ void SaveOrEnd(const std::filesystem::path& folder, const DataFile& file,
 // Whether the bytes hold a line break, which no record of a data file holds. Fast on many records.
 bool HoldsLineBreak(std::string_view bytes);
 
+// What is wrong with a file that does, in words that follow its name.
+inline constexpr char kHoldsLineBreaks[] =
+    "holds line breaks, though its records must follow one another without them";
+
 // Turns a visitor of single records into one of many.
 template <typename Visit>
 RecordsVisitor EachRecord(const DataFile& file, Visit visit) {

@@ -23,9 +23,6 @@ RecordKeeping& State() {
   return state;
 }
 
-constexpr char kLineBreaks[] =
-    "holds line breaks, though its records must follow one another without them";
-
 // Visits every whole record of RECORDS.DAT, and returns whether the file holds line breaks, as one
 // written by hand does: its lines are not its records.
 bool ReadResults(const std::filesystem::path& dataFolder,
@@ -102,7 +99,7 @@ std::optional<std::string> LogIn(const Login& login) {
       if (const auto result = ParseResult(record)) status.Add(*result);
     });
   });
-  if (lineBreaks) return Text(kRecordsFile.name, " ", kLineBreaks);
+  if (lineBreaks) return Text(kRecordsFile.name, " ", kHoldsLineBreaks);
   State() = {login, status};
   return {};
 }
@@ -112,7 +109,7 @@ std::vector<std::string> RecordsFaults(const std::filesystem::path& dataFolder) 
   ReadOrEnd(dataFolder, kRecordsFile,
             [&] { lineBreaks = ReadResults(dataFolder, [](std::string_view) {}); });
   if (!lineBreaks) return {};
-  return {Text(kRecordsFile.name, " ", kLineBreaks,
+  return {Text(kRecordsFile.name, " ", kHoldsLineBreaks,
                ". No result can be saved in it until they are taken out.")};
 }
 
