@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "platform/application.h"
 #include "platform/programs.h"
 #include "shell/program.h"
@@ -7,6 +9,9 @@ int main() {
   char name[] = "trigcourse";
   char* argv[] = {name, nullptr};
   int argc = 1;
+  // Past a limit on the size of a file, a write then fails as on a full disk, and the program
+  // says so, rather than being ended by the signal.
+  std::signal(SIGXFSZ, SIG_IGN);
   const trig::Application application(argc, argv);
   trig::ShowFatalErrors();
   return trig::RunProgram(trig::ProgramFolder());

@@ -2,13 +2,16 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "base/text.h"
 
@@ -18,8 +21,10 @@ namespace {
 // Without O_NONBLOCK a pipe in the file's place would hang the program.
 constexpr int kOpenFlags = O_CLOEXEC | O_NONBLOCK;
 
+[[noreturn]] void Fail(int cause) { throw FileError(std::strerror(cause), cause); }
+
 void Check(bool succeeded) {
-  if (!succeeded) throw FileError(std::strerror(errno));
+  if (!succeeded) Fail(errno);
 }
 
 struct stat StatusOf(int file) {
@@ -29,11 +34,12 @@ struct stat StatusOf(int file) {
   return status;
 }
 
-void ReadAll(int file, int recordLength, const RecordsVisitor& visit) {
+std::string ReadAll(int file, int recordLength, const RecordsVisitor& visit) {
   constexpr int kRecordsAtOnce = 2048;
   const off_t size = StatusOf(file).st_size;
   std::string buffer(kRecordsAtOnce * recordLength, '\0');
-  for (off_t offset = 0; size - offset >= recordLength;) {
+  off_t offset = 0;
+  while (size - offset >= recordLength) {
     const ssize_t count = pread(file, buffer.data(), buffer.size(), offset);
     Check(count >= 0);
     const ssize_t whole = count - count % recordLength;
@@ -41,6 +47,16 @@ void ReadAll(int file, int recordLength, const RecordsVisitor& visit) {
     visit(std::string_view(buffer).substr(0, whole));
     offset += whole;
   }
+  const ssize_t count = pread(file, buffer.data(), size - offset, offset);
+  Check(count >= 0);
+  return buffer.substr(0, count);
+}
+
+// Past the limit, the system would write only part of the record.
+void CheckSizeLimit(off_t end) {
+  rlimit limit{};
+  Check(getrlimit(RLIMIT_FSIZE, &limit) == 0);
+  if (limit.rlim_cur != RLIM_INFINITY && std::cmp_greater(end, limit.rlim_cur)) Fail(EFBIG);
 }
 
 void WriteAll(int file, off_t offset, std::string_view bytes) {
@@ -52,9 +68,17 @@ void WriteAll(int file, off_t offset, std::string_view bytes) {
   }
 }
 
-// Nothing that went into a file that can only grow at its end can be taken back, and what such a
-// file refuses now it refuses again. So a record goes in only after whole records, and once any of
-// it is in, it is not written again. The rest of a write cut short is tried, which says why.
+// Room on the disk taken before the write, so that a full disk refuses the record before any of
+// it goes in. Not every file system can do this.
+void ReserveRoom(int file, off_t offset, off_t length) {
+  if (fallocate(file, FALLOC_FL_KEEP_SIZE, offset, length) == 0) return;
+  if (errno != EOPNOTSUPP && errno != ENOSYS) Fail(errno);
+}
+
+// Nothing that went into a file that can only grow at its end can be taken back. So a record goes
+// in only after whole records, and once any of it is in, it is not written again. A record that
+// none of went in can be tried again, as with any other file. The rest of a write cut short is
+// tried, which says why.
 void AppendAtEnd(int file, off_t offset, std::string_view record) {
   const off_t size = StatusOf(file).st_size;
   if (size % std::ssize(record) != 0) {
@@ -62,6 +86,7 @@ void AppendAtEnd(int file, off_t offset, std::string_view record) {
   }
   // Another program that takes no lock may have added a record since the count was taken.
   if (size != offset) throw FileError("The file grew while the record was being added");
+  ReserveRoom(file, size, std::ssize(record));
   std::string_view rest = record;
   try {
     while (!rest.empty()) {
@@ -69,15 +94,17 @@ void AppendAtEnd(int file, off_t offset, std::string_view record) {
       Check(count > 0);
       rest.remove_prefix(count);
     }
-    Check(fdatasync(file) == 0);
   } catch (const FileError& error) {
-    if (rest.size() == record.size()) {
-      throw LastingFileError(
-          Text("can only be added to, and refused the record (", error.what(), ")"), false);
-    }
+    if (rest.size() == record.size()) throw;
     throw LastingFileError(
         Text("can only be added to, and the record could not be added whole (", error.what(), ")"),
         true);
+  }
+  if (fdatasync(file) != 0) {
+    throw LastingFileError(Text("can only be added to, and took the whole record but could not "
+                                "flush it to the disk (",
+                                std::strerror(errno), "), so it may have been saved"),
+                           false);
   }
 }
 
@@ -96,13 +123,20 @@ bool IsOnSmbShare(int file) {
   return type == kCifs || type == kSmb2;
 }
 
+// A lock that another holds is refused with EWOULDBLOCK by one kind, and EAGAIN or EACCES by the
+// other.
+void CheckLocked(bool locked) {
+  if (locked) return;
+  Fail(errno == EAGAIN || errno == EACCES ? EWOULDBLOCK : errno);
+}
+
 // There are two kinds of lock, blind to each other, and another program may use either. On an SMB
 // share they are one and the same, and the second would be refused because of the first.
 void Lock(int file) {
-  Check(flock(file, LOCK_EX | LOCK_NB) == 0);
+  CheckLocked(flock(file, LOCK_EX | LOCK_NB) == 0);
   if (IsOnSmbShare(file)) return;
   struct flock wholeFile = {.l_type = F_WRLCK, .l_whence = SEEK_SET};
-  Check(fcntl(file, F_OFD_SETLK, &wholeFile) == 0);
+  CheckLocked(fcntl(file, F_OFD_SETLK, &wholeFile) == 0);
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& path) {
@@ -118,11 +152,12 @@ void FlushFolderOf(const std::filesystem::path& path) {
 
 }  // namespace
 
-void ReadRecords(const std::filesystem::path& path, int recordLength, const RecordsVisitor& visit) {
+std::string ReadRecords(const std::filesystem::path& path, int recordLength,
+                        const RecordsVisitor& visit) {
   const FileHandle file(open(path.c_str(), O_RDONLY | kOpenFlags));
-  if (file < 0 && errno == ENOENT) return;
+  if (file < 0 && errno == ENOENT) return {};
   Check(file >= 0);
-  ReadAll(file, recordLength, visit);
+  return ReadAll(file, recordLength, visit);
 }
 
 bool MayWrite(const std::filesystem::path& path) {
@@ -157,7 +192,17 @@ std::int64_t LockedFile::RecordCount() const { return StatusOf(file_).st_size / 
 
 void LockedFile::Read(const RecordsVisitor& visit) const { ReadAll(file_, recordLength_, visit); }
 
+std::string LockedFile::ReadEnd(int count) const {
+  const off_t size = StatusOf(file_).st_size;
+  std::string bytes(std::min<off_t>(count, size), '\0');
+  const ssize_t read = pread(file_, bytes.data(), bytes.size(), size - std::ssize(bytes));
+  Check(read >= 0);
+  bytes.resize(read);
+  return bytes;
+}
+
 void LockedFile::Write(std::int64_t index, std::string_view record) {
+  CheckSizeLimit(index * recordLength_ + std::ssize(record));
   if (appendOnly_) return AppendAtEnd(file_, index * recordLength_, record);
   const off_t sizeBefore = StatusOf(file_).st_size;
   try {

@@ -12,7 +12,11 @@
 namespace trig {
 
 struct FileError : std::runtime_error {
-  using runtime_error::runtime_error;
+  explicit FileError(const std::string& what, int cause = 0) : runtime_error(what), cause(cause) {}
+
+  // The system's error number, where it gave one. A lock that another holds is EWOULDBLOCK,
+  // whichever kind of lock it is.
+  int cause;
 };
 
 // Trying again cannot help, or would make the change twice. The message says what happened, in
@@ -28,8 +32,10 @@ struct LastingFileError : FileError {
 // Is given whole records only, many at a time and in the order of the file.
 using RecordsVisitor = std::function<void(std::string_view records)>;
 
-// Takes no lock, so it holds up no writer. A missing file is an empty one.
-void ReadRecords(const std::filesystem::path& path, int recordLength, const RecordsVisitor& visit);
+// Takes no lock, so it holds up no writer. A missing file is an empty one. Returns what follows the
+// last whole record: a torn record, or nothing.
+std::string ReadRecords(const std::filesystem::path& path, int recordLength,
+                        const RecordsVisitor& visit);
 
 // Whether this user may write the file, or create it when it is missing.
 bool MayWrite(const std::filesystem::path& path);
@@ -58,13 +64,19 @@ class LockedFile {
 
   std::int64_t RecordCount() const;
   void Read(const RecordsVisitor& visit) const;
+  // The file's last bytes, up to the count, a torn record among them.
+  std::string ReadEnd(int count) const;
 
   // Whether the file system lets the file grow only at its end. Such a file takes a record only
-  // at its end and after whole records, and every failure to add one is a LastingFileError.
+  // at its end and after whole records, and nothing that went into it can be taken back. A record
+  // that it refuses before any of it went in may be tried again; one that went in only in part, or
+  // that could not be flushed to the disk, or a file that ends in a torn record, is a
+  // LastingFileError.
   bool AppendOnly() const { return appendOnly_; }
 
-  // Both return once the record is on the disk. After a failure the file is no longer than it was,
-  // or else the failure is a LastingFileError.
+  // Both return once the record is on the disk. A record that would take the file past this
+  // process's limit on the size of a file is refused before any of it is written. After a failure
+  // the file is no longer than it was, or else the failure is a LastingFileError.
   void Write(std::int64_t index, std::string_view record);
   void Append(std::string_view record) { Write(RecordCount(), record); }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/locked_file.h"
 #include "records/formats.h"
@@ -26,9 +27,17 @@ void ReadOrEnd(const std::filesystem::path& folder, const DataFile& file,
                const std::function<void()>& attempt);
 
 // Ends the program, with a message that says what happened, when the change cannot be made within
-// 45 seconds, or at once when trying again cannot help.
+// 45 seconds, or at once when trying again cannot help. The 45 seconds' message names the file,
+// its folder and the last reason. Nothing is written into a file whose end holds line breaks.
 void SaveOrEnd(const std::filesystem::path& folder, const DataFile& file,
                const std::function<void(LockedFile&)>& change);
+
+// Whether the bytes hold a line break, which no record of a data file holds. Fast on many records.
+bool HoldsLineBreak(std::string_view bytes);
+
+// What is wrong with a file that does, in words that follow its name.
+inline constexpr char kHoldsLineBreaks[] =
+    "holds line breaks, though its records must follow one another without them";
 
 // Turns a visitor of single records into one of many.
 template <typename Visit>

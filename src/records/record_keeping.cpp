@@ -4,6 +4,8 @@
 
 #include "base/fatal.h"
 #include "base/numbers.h"
+#include "base/text.h"
+#include "platform/hourglass.h"
 #include "records/file_access.h"
 #include "records/saving.h"
 
@@ -21,15 +23,25 @@ RecordKeeping& State() {
   return state;
 }
 
-LessonStatus ReadLessonStatus(const Login& login) {
-  LessonStatus status(login.passingPercent);
-  const std::string owner = OwnerKey(login.student);
-  ReadRecords(login.dataFolder / kRecordsFile.name, kRecordsFile.recordLength,
-              EachRecord(kRecordsFile, [&](std::string_view record) {
-                if (!record.starts_with(owner)) return;
-                if (const auto result = ParseResult(record)) status.Add(*result);
-              }));
-  return status;
+// Visits every whole record of RECORDS.DAT, and returns whether the file holds line breaks, as one
+// written by hand does: its lines are not its records.
+bool ReadResults(const std::filesystem::path& dataFolder,
+                 const std::function<void(std::string_view record)>& visit) {
+  bool lineBreaks = false;
+  const auto visitEach = EachRecord(kRecordsFile, visit);
+  const std::string torn = ReadRecords(dataFolder / kRecordsFile.name, kRecordsFile.recordLength,
+                                       [&](std::string_view records) {
+                                         lineBreaks = lineBreaks || HoldsLineBreak(records);
+                                         visitEach(records);
+                                       });
+  return lineBreaks || HoldsLineBreak(torn);
+}
+
+// A file that can only be added to takes no record after a torn one.
+std::optional<std::string> WhyAppendOnlyAndTorn(const std::filesystem::path& dataFolder,
+                                                const DataFile& file) {
+  if (!IsAppendOnlyAndTorn(dataFolder / file.name, file.recordLength)) return {};
+  return Text(file.name, " can only be added to, and its last record is cut short");
 }
 
 int MinutesBegun(double seconds) {
@@ -70,8 +82,41 @@ std::int64_t DiagnosticRecordIndex(const LockedFile& file, const std::string& ow
 
 void ResetRecords() { State() = RecordKeeping(); }
 
-void LogIn(const Login& login) {
-  ReadOrEnd(login.dataFolder, kRecordsFile, [&] { State() = {login, ReadLessonStatus(login)}; });
+std::optional<std::string> LogIn(const Login& login) {
+  const Hourglass reading;
+  State() = RecordKeeping();
+  if (!MayWrite(login.dataFolder / kRecordsFile.name)) {
+    return Text(kRecordsFile.name, " cannot be written");
+  }
+  if (auto why = WhyAppendOnlyAndTorn(login.dataFolder, kRecordsFile)) return why;
+  const std::string owner = OwnerKey(login.student);
+  LessonStatus status;
+  bool lineBreaks = false;
+  ReadOrEnd(login.dataFolder, kRecordsFile, [&] {
+    status = LessonStatus(login.passingPercent);
+    lineBreaks = ReadResults(login.dataFolder, [&](std::string_view record) {
+      if (!record.starts_with(owner)) return;
+      if (const auto result = ParseResult(record)) status.Add(*result);
+    });
+  });
+  if (lineBreaks) return Text(kRecordsFile.name, " ", kHoldsLineBreaks);
+  State() = {login, status};
+  return {};
+}
+
+std::vector<std::string> RecordsFaults(const std::filesystem::path& dataFolder) {
+  bool lineBreaks = false;
+  ReadOrEnd(dataFolder, kRecordsFile,
+            [&] { lineBreaks = ReadResults(dataFolder, [](std::string_view) {}); });
+  if (!lineBreaks) return {};
+  return {Text(kRecordsFile.name, " ", kHoldsLineBreaks,
+               ". No result can be saved in it until they are taken out.")};
+}
+
+std::optional<std::string> WhyDiagnosticUnsavable() {
+  const std::optional<Login>& login = CurrentLogin();
+  if (!login) return {};
+  return WhyAppendOnlyAndTorn(login->dataFolder, kDiagnosticFile);
 }
 
 const std::optional<Login>& CurrentLogin() { return State().login; }

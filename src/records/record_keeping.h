@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "records/formats.h"
@@ -21,9 +22,19 @@ inline constexpr int kMaxRunActivities = 100;
 // Nobody is logged in and nothing has been done, as at start-up. Results stay in memory.
 void ResetRecords();
 
-// Starts afresh with the student's lesson status, and saves every result from now on. Ends the
-// program when the records cannot be read.
-void LogIn(const Login& login);
+// Starts afresh with the student's lesson status, and saves every result from now on. Or else, when
+// no result could be saved, returns why, in words that follow "because", and starts afresh with
+// nobody logged in. Ends the program when the records cannot be read. The hourglass shows while
+// they are read.
+std::optional<std::string> LogIn(const Login& login);
+
+// What the teacher must mend in the data folder's RECORDS.DAT before any result can be saved in
+// it, each in a sentence that names the file. Reads the whole file.
+std::vector<std::string> RecordsFaults(const std::filesystem::path& dataFolder);
+
+// Why the result of the diagnostic test could not be saved for the student logged in, in words
+// that follow "because"; nothing when it could, or when nobody is logged in.
+std::optional<std::string> WhyDiagnosticUnsavable();
 
 const std::optional<Login>& CurrentLogin();
 const LessonStatus& CurrentStatus();

@@ -11,7 +11,6 @@
 #include "base/text.h"
 #include "forms/login_forms.h"
 #include "platform/dialogs.h"
-#include "platform/locked_file.h"
 #include "platform/qt.h"
 #include "records/record_keeping.h"
 #include "records/roster.h"
@@ -42,19 +41,6 @@ void ReportFaults(const std::vector<std::string>& faults, const char* plea) {
   ShowMessage(report, MessageIcon::Warning, "Log In");
 }
 
-// Why no result could be saved, if none could.
-std::optional<std::string> WhyUnsavable(const std::filesystem::path& dataFolder) {
-  if (!MayWrite(dataFolder / kRecordsFile.name)) {
-    return Text(kRecordsFile.name, " cannot be written");
-  }
-  for (const DataFile& file : {kRecordsFile, kDiagnosticFile}) {
-    if (IsAppendOnlyAndTorn(dataFolder / file.name, file.recordLength)) {
-      return Text(file.name, " can only be added to, and its last record is cut short");
-    }
-  }
-  return {};
-}
-
 // Whoever shares a number, a name or a class number with another would be given results that are
 // not theirs.
 bool MayLogIn(const Roster& roster, const StudentEntry& student) {
@@ -65,12 +51,11 @@ bool MayLogIn(const Roster& roster, const StudentEntry& student) {
 
 // Better to say so now than when the first result is lost.
 bool LogInIfSavable(const Login& login) {
-  if (const auto why = WhyUnsavable(login.dataFolder)) {
+  if (const auto why = LogIn(login)) {
     Refuse(Text("Your results could not be saved, because ", *why,
                 ". Please tell your teacher, or skip the login to work without saving."));
     return false;
   }
-  LogIn(login);
   return true;
 }
 

@@ -141,6 +141,11 @@ class MainMenu {
   }
 
   void RunDiagnosticTest() {
+    if (const auto why = WhyDiagnosticUnsavable()) {
+      return ShowMessage(Text("The results of the diagnostic test could not be saved, because ",
+                              *why, ". Please tell your teacher."),
+                         MessageIcon::Warning, kDiagnosticTestTitle);
+    }
     if (!AskYesNo("The diagnostic test has 30 problems from the whole course. Do you want to take "
                   "it now?")) {
       return;

@@ -151,6 +151,28 @@ TEST_F(RecordKeepingTest, AnUnreadableFileIsNamedWithItsFolderAndTheReason) {
   }
 }
 
+// Written as lines, in an editor, the records do not follow one another as the program reads them.
+TEST_F(RecordKeepingTest, RecordsWrittenByHandAreNamedAndNobodyLogsIn) {
+  const std::string line = "J507010314260502005005001";
+  const std::string files[] = {line + "\r\n" + line + "\r\n", line + "\n",
+                               line.substr(2) + "\r\n" + line.substr(2) + "\r\n",
+                               line + "\n" + line + line + line};
+  const std::string why =
+      "RECORDS.DAT holds line breaks, though its records must follow one another without them";
+  for (const std::string& file : files) {
+    folder.Write("RECORDS.DAT", file);
+    EXPECT_EQ(LogIn({folder.path, {.classNum = 7, .studentNum = 1}}), why);
+    EXPECT_FALSE(CurrentLogin());
+    EXPECT_THAT(
+        RecordsFaults(folder.path),
+        testing::ElementsAre(why + ". No result can be saved in it until they are taken out."));
+  }
+  folder.Write("RECORDS.DAT", line + line);
+  EXPECT_THAT(RecordsFaults(folder.path), testing::IsEmpty());
+  EXPECT_EQ(LogIn({folder.path, {.classNum = 7, .studentNum = 1}}), std::nullopt);
+  EXPECT_EQ(Codes(5), "W: W  ");
+}
+
 TEST_F(RecordKeepingTest, FilesOfRandomBytesDoNoHarm) {
   std::mt19937 random(1);
   for (int round = 0; round < 40; ++round) {
@@ -166,8 +188,11 @@ TEST_F(RecordKeepingTest, FilesOfRandomBytesDoNoHarm) {
     LogInAs(1);
     SaveDiagnosticRecord(std::string(30, 'A'), std::string(30, 'B'));
     SaveTestRecord(TestKind::Lesson, {2, 1, 5, 5});
+    // Noise with line breaks is taken for a file written by hand, and left alone.
+    const bool handWritten = noise.find_first_of("\r\n") != noise.npos;
     ASSERT_EQ(folder.Read("RECORDS.DAT"),
-              noise.substr(0, noise.size() / 25 * 25) + "J507010314260251005005001");
+              handWritten ? noise
+                          : noise.substr(0, noise.size() / 25 * 25) + "J507010314260251005005001");
   }
 }
 

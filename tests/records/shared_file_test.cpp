@@ -14,6 +14,7 @@
 #include <random>
 #include <thread>
 
+#include "base/text.h"
 #include "forms/lesson_form.h"
 #include "harness/controls.h"
 #include "harness/temp_folder.h"
@@ -91,10 +92,15 @@ class SharedFileTest : public testing::Test {
     return WaitFor(writer) == 0;
   }
 
-  // As on a full disk, no file grows past the size.
-  static void FillDiskAt(rlim_t size) {
+  // The message after 45 seconds, with what kept RECORDS.DAT from taking the record.
+  std::string GaveUp(const std::string& reason) const {
+    return Text(kGaveUp, " RECORDS.DAT in ", folder.path.string(), " ", reason,
+                ". Please tell your teacher.");
+  }
+
+  // No file grows past the size, as with `ulimit -f`. A write past it would end the program.
+  static void LimitFileSizeTo(rlim_t size) {
     const rlimit room{.rlim_cur = size, .rlim_max = size};
-    std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &room);
   }
 
@@ -176,7 +182,8 @@ TEST_F(SharedFileTest, ALockOfEitherKindIsWaitedForButOnly45Seconds) {
 
     const double start = host.now;
     host.onSleep = [] { EXPECT_TRUE(Waiting()); };
-    EXPECT_THAT([] { Save(1); }, testing::ThrowsMessage<ProgramStopped>(testing::StrEq(kGaveUp)));
+    EXPECT_THAT([] { Save(1); }, testing::ThrowsMessage<ProgramStopped>(testing::StrEq(
+                                     GaveUp("is held by another computer or program"))));
     EXPECT_NEAR(host.now - start, 45, 0.1);
     EXPECT_EQ(folder.Read("RECORDS.DAT"), "");
     EXPECT_EQ(CurrentStatus().OfLesson(1, 2), ProgressCode::None);
@@ -194,15 +201,75 @@ TEST_F(SharedFileTest, ALockOfEitherKindIsWaitedForButOnly45Seconds) {
   }
 }
 
-TEST_F(SharedFileTest, AFullDiskEndsTheProgramAndLeavesNoHalfRecord) {
-  LogInAs(1);
-  EXPECT_TRUE(SecondSaveEnds([] { FillDiskAt(35); }, 45, kGaveUp));
-  EXPECT_EQ(folder.Read("RECORDS.DAT"), kOneRecord);
+// An append-only file is tried again, as an ordinary one, while none of the record went in.
+TEST_F(SharedFileTest, After45SecondsTheMessageSaysWhatKeptTheFileFromTakingTheRecord) {
+  const struct {
+    bool appendOnly;
+    std::function<void()> trouble;
+    std::string reason;
+  } cases[] = {
+      {false, [] { LimitFileSizeTo(35); },
+       "cannot grow, since it has reached the largest size allowed for a file"},
+      {true, [] { LimitFileSizeTo(35); },
+       "cannot grow, since it has reached the largest size allowed for a file"},
+      {false, [] { LeaveRoomOnDisk(10); }, "cannot grow, since the disk is full"},
+      {true, [] { LeaveRoomOnDisk(0); }, "cannot grow, since the disk is full"},
+      {false,
+       [this] {
+         permissions(records, std::filesystem::perms::owner_read);
+         // The superuser would write it all the same.
+         if (geteuid() == 0 && setuid(65534) != 0) ADD_FAILURE() << "still the superuser";
+       },
+       "cannot be written, since the file or its folder is read-only"},
+      {false, [this] { std::filesystem::remove_all(folder.path); },
+       "cannot be reached, since that folder is gone"},
+      {false, [] { FailNextFlushes(1'000'000); }, "could not be written (Input/output error)"}};
+  for (const auto& [appendOnly, trouble, reason] : cases) {
+    std::filesystem::create_directory(folder.path);
+    std::filesystem::remove(records);
+    folder.Write("RECORDS.DAT", "");
+    std::optional<AppendOnly> attribute;
+    if (appendOnly && !attribute.emplace(records).Holds()) continue;
+    LogInAs(1);
+    EXPECT_TRUE(SecondSaveEnds(trouble, 45, GaveUp(reason))) << reason;
+    attribute.reset();
+    EXPECT_EQ(folder.Read("RECORDS.DAT"), std::filesystem::exists(folder.path) ? kOneRecord : "")
+        << reason;
+  }
 }
 
-// What went into an append-only file cannot be taken back, so trying again could only double it,
-// and what such a file refuses it refuses again. Nor is a record that could not be taken back
-// from an ordinary file written again.
+TEST_F(SharedFileTest, AFileThatRefusedTheRecordTakesItOnceTheDiskHasRoom) {
+  for (const bool appendOnly : {false, true}) {
+    folder.Write("RECORDS.DAT", "");
+    std::optional<AppendOnly> attribute;
+    if (appendOnly && !attribute.emplace(records).Holds()) continue;
+    LogInAs(1);
+    LeaveRoomOnDisk(0);
+    host.onSleep = [&, freed = host.now + 10] {
+      EXPECT_TRUE(Waiting());
+      if (host.now >= freed) LeaveRoomOnDisk(-1);
+    };
+    Save(1);
+    host.onSleep = {};
+    LeaveRoomOnDisk(-1);
+    attribute.reset();
+    EXPECT_EQ(folder.Read("RECORDS.DAT"), kOneRecord) << appendOnly;
+  }
+}
+
+TEST_F(SharedFileTest, TheHourglassShowsWhileTheLoginReadsTheRecords) {
+  folder.Write("RECORDS.DAT", kTwoRecords);
+  std::vector<bool> busy;
+  WhileReading([&] { busy.push_back(Busy()); });
+  LogInAs(1);
+  WhileReading({});
+  EXPECT_THAT(busy, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(true)));
+  EXPECT_FALSE(Busy());
+}
+
+// What went into an append-only file cannot be taken back, so trying again could only double it.
+// Nor is a record that could not be taken back from an ordinary file written again, nor one into a
+// file that was written by hand.
 TEST_F(SharedFileTest, WhatCannotClearEndsTheProgramAtOnceAndSaysWhatHappened) {
   const std::string but = "We have tried to save your data, but RECORDS.DAT ";
   const std::string mend = ". Please tell your teacher, who must mend RECORDS.DAT.";
@@ -215,16 +282,19 @@ TEST_F(SharedFileTest, WhatCannotClearEndsTheProgramAtOnceAndSaysWhatHappened) {
       {true, [this] { std::ofstream(records, std::ios::app) << "J5"; },
        but + "can only be added to, and its last record is cut short" + mend,
        kOneRecord + std::string("J5")},
-      {true, [] { FillDiskAt(25); },
-       but + "can only be added to, and refused the record (File too large)" + tell, kOneRecord},
-      {true, [] { FillDiskAt(35); },
-       but + "can only be added to, and the record could not be added whole (File too large)" +
-           mend,
-       kOneRecord + std::string("J599010314")},
-      {true, [] { FailNextFlushes(1); },
+      {true, [] { LeaveRoomOnDisk(10); },
        but + "can only be added to, and the record could not be added whole " +
-           "(Input/output error)" + mend,
+           "(No space left on device)" + mend,
+       kOneRecord + std::string("J599010314")},
+      // The record is in the file, and counts at the next login.
+      {true, [] { FailNextFlushes(1); },
+       but + "can only be added to, and took the whole record but could not flush it to the " +
+           "disk (Input/output error), so it may have been saved" + tell,
        kTwoRecords},
+      // Whoever wrote it by hand ended each line.
+      {false, [this] { std::ofstream(records, std::ios::app) << "\r\n"; },
+       but + "holds line breaks, though its records must follow one another without them" + mend,
+       kOneRecord + std::string("\r\n")},
       {false,
        [] {
          FailNextFlushes(1);

@@ -381,17 +381,37 @@ TEST_F(ProgramTest, AnAppendOnlyRecordsFileTakesResultsUntilItsLastRecordIsTorn)
   EXPECT_FALSE(CurrentLogin());
 }
 
-TEST_F(ProgramTest, AnAppendOnlyDiagnosticFileWithATornLastRecordIsRefusedAtTheLogin) {
+TEST_F(ProgramTest, AnAppendOnlyDiagnosticFileWithATornLastRecordRefusesOnlyTheDiagnosticTest) {
   SetUpNetwork();
-  folder.Write("Diag.dat", "J50101031426" + std::string(30, 'A') + std::string(30, 'B') + "J5");
+  const std::string torn = "J50101031426" + std::string(30, 'A') + std::string(30, 'B') + "J5";
+  folder.Write("Diag.dat", torn);
   const AppendOnly appendOnly(folder.path / "Diag.dat");
   if (!appendOnly.Holds()) GTEST_SKIP() << "no append-only attribute here";
-  student.Then(DoubleClicks("Ann Lee"));
+  student.Then(DoubleClicks("Ann Lee")).Sees("Student: Ann Lee");
+  student.Then(ChoosesHidden("Diagnostic Test"));
   student.Then(
-      Dismisses("because Diag.dat can only be added to, and its last record is cut short"));
-  student.Then(Presses(Qt::Key_Escape));
+      Dismisses("The results of the diagnostic test could not be saved, because Diag.dat can only "
+                "be added to, and its last record is cut short. Please tell your teacher."));
+  student.Then(DoubleClicks("Defining Trigonometric Ratios")).Clicks("Exit");
   Run();
-  EXPECT_FALSE(CurrentLogin());
+  EXPECT_THAT(started, ElementsAre(FieldsAre("Defining Trigonometric Ratios", 1, 3, _)));
+  EXPECT_EQ(folder.Read("Diag.dat"), torn);
+  EXPECT_EQ(folder.Read("RECORDS.DAT"), "J501010314260153005003001");
+}
+
+// As a teacher might type them, in an editor that ends each line.
+TEST_F(ProgramTest, RecordsWrittenByHandAreNotWrittenInto) {
+  const std::string handWritten = "J599010314260101005003001\r\nJ599010314260152005005001\r\n";
+  folder.Write("course/STUDENTS.DAT", "Ann Lee              991 ");
+  folder.Write("course/RECORDS.DAT", handWritten);
+  student.Then(DoubleClicks("Ann Lee"));
+  student.Then(Dismisses(
+      "Your results could not be saved, because RECORDS.DAT holds line breaks, though its records "
+      "must follow one another without them. Please tell your teacher, or skip the login to work "
+      "without saving."));
+  student.Clicks("Skip").Then(DoubleClicks("Defining Trigonometric Ratios")).Clicks("Exit");
+  Run();
+  EXPECT_EQ(folder.Read("course/RECORDS.DAT"), handWritten);
 }
 
 // Bo Ray's name cannot be read, and Bo has results.

@@ -1,21 +1,44 @@
 #include "support/failing_disk.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <utility>
 
 namespace trig {
 namespace {
 
 int gFlushesToFail = 0;
 int gTruncationsToFail = 0;
+long gRoomOnDisk = -1;
+std::function<void()> gLookWhileReading;
+
+bool IsOrdinaryFile(int file) {
+  struct stat status {};
+  return fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+}
 
 bool FailsNow(int& toFail) {
   if (toFail == 0) return false;
   --toFail;
   errno = EIO;
   return true;
+}
+
+// Writes as much of the bytes as there is room for.
+template <typename Write>
+ssize_t WriteInRoom(int file, size_t count, const Write& write) {
+  if (gRoomOnDisk < 0 || !IsOrdinaryFile(file)) return write(count);
+  if (gRoomOnDisk == 0) {
+    errno = ENOSPC;
+    return -1;
+  }
+  const ssize_t written = write(std::min<size_t>(count, gRoomOnDisk));
+  if (written > 0) gRoomOnDisk -= written;
+  return written;
 }
 
 template <typename Function>
@@ -27,6 +50,8 @@ Function* Real(const char* name) {
 
 void FailNextFlushes(int count) { gFlushesToFail = count; }
 void FailNextTruncations(int count) { gTruncationsToFail = count; }
+void LeaveRoomOnDisk(long bytes) { gRoomOnDisk = bytes; }
+void WhileReading(std::function<void()> look) { gLookWhileReading = std::move(look); }
 
 }  // namespace trig
 
@@ -39,4 +64,21 @@ extern "C" int fdatasync(int file) {
 extern "C" int ftruncate(int file, off_t length) noexcept {
   static auto* const real = trig::Real<int(int, off_t)>("ftruncate");
   return trig::FailsNow(trig::gTruncationsToFail) ? -1 : real(file, length);
+}
+
+extern "C" ssize_t write(int file, const void* bytes, size_t count) {
+  static auto* const real = trig::Real<ssize_t(int, const void*, size_t)>("write");
+  return trig::WriteInRoom(file, count, [&](size_t room) { return real(file, bytes, room); });
+}
+
+extern "C" ssize_t pwrite(int file, const void* bytes, size_t count, off_t offset) {
+  static auto* const real = trig::Real<ssize_t(int, const void*, size_t, off_t)>("pwrite");
+  return trig::WriteInRoom(file, count,
+                           [&](size_t room) { return real(file, bytes, room, offset); });
+}
+
+extern "C" ssize_t pread(int file, void* bytes, size_t count, off_t offset) {
+  static auto* const real = trig::Real<ssize_t(int, void*, size_t, off_t)>("pread");
+  if (trig::gLookWhileReading) trig::gLookWhileReading();
+  return real(file, bytes, count, offset);
 }
