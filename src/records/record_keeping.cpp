@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "platform/hourglass.h"
+#include "platform/programs.h"
 #include "records/file_access.h"
 #include "records/saving.h"
 
@@ -105,9 +106,14 @@ std::optional<std::string> LogIn(const Login& login) {
 }
 
 std::vector<std::string> RecordsFaults(const std::filesystem::path& dataFolder) {
+  const Hourglass reading;
   bool lineBreaks = false;
-  ReadOrEnd(dataFolder, kRecordsFile,
-            [&] { lineBreaks = ReadResults(dataFolder, [](std::string_view) {}); });
+  const auto failure = KeepTrying(
+      kBriefPatience, [&] { lineBreaks = ReadResults(dataFolder, [](std::string_view) {}); });
+  if (failure) {
+    return {Text(kRecordsFile.name, " in ", FolderName(dataFolder), " cannot be read (", *failure,
+                 "), so no result can be saved in it.")};
+  }
   if (!lineBreaks) return {};
   return {Text(kRecordsFile.name, " ", kHoldsLineBreaks,
                ". No result can be saved in it until they are taken out.")};

@@ -29,7 +29,8 @@ void ResetRecords();
 std::optional<std::string> LogIn(const Login& login);
 
 // What the teacher must mend in the data folder's RECORDS.DAT before any result can be saved in
-// it, each in a sentence that names the file. Reads the whole file.
+// it, each in a sentence that names the file: line breaks, or a file that cannot be read. Reads the
+// whole file, with the hourglass showing.
 std::vector<std::string> RecordsFaults(const std::filesystem::path& dataFolder);
 
 // Why the result of the diagnostic test could not be saved for the student logged in, in words

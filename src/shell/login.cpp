@@ -27,13 +27,31 @@ void ListNames(QListWidget& list, const std::vector<Entry>& entries) {
   list.setCurrentRow(0);
 }
 
-// What the teacher should mend in the lists, said once, before anyone logs in.
-void ReportFaults(const std::vector<std::string>& faults, const char* plea) {
+// How the teacher is asked to mend the lists: "the list of students needs mending".
+struct Lists {
+  const char* name;
+  bool plural;
+};
+constexpr Lists kSingleUserLists{"the list of students", false};
+constexpr Lists kNetworkLists{"the class and student lists", true};
+
+// What the teacher should mend in the lists and in RECORDS.DAT, said once, before anyone logs in.
+void ReportFaults(const std::filesystem::path& dataFolder,
+                  const std::vector<std::string>& listFaults, const Lists& lists) {
+  const std::vector<std::string> recordsFaults = RecordsFaults(dataFolder);
+  std::vector<std::string> faults = listFaults;
+  std::ranges::copy(recordsFaults, std::back_inserter(faults));
   if (faults.empty()) return;
+  const bool both = !listFaults.empty() && !recordsFaults.empty();
+  const std::string faulty = both                 ? Text(lists.name, " and ", kRecordsFile.name)
+                             : listFaults.empty() ? std::string(kRecordsFile.name)
+                                                  : std::string(lists.name);
+  const bool plural = both || (recordsFaults.empty() && lists.plural);
+  std::string report =
+      Text("Please tell your teacher that ", faulty, plural ? " need" : " needs", " mending.");
   constexpr std::ptrdiff_t kMostNamed = 8;
   const std::ptrdiff_t named =
       std::ssize(faults) <= kMostNamed ? std::ssize(faults) : kMostNamed - 1;
-  std::string report = plea;
   for (std::ptrdiff_t index = 0; index < named; ++index) report += "\n\n" + faults[index];
   if (named < std::ssize(faults)) {
     report += Text("\n\nAnd ", std::ssize(faults) - named, " more like these.");
@@ -91,7 +109,7 @@ bool KnowsPassword(const StudentEntry& student, int passwordOffset) {
 
 LoginOutcome frmLogin(const std::filesystem::path& dataFolder) {
   Roster roster = ReadSingleUserRoster(dataFolder);
-  ReportFaults(roster.faults, "Please tell your teacher that the list of students needs mending.");
+  ReportFaults(dataFolder, roster.faults, kSingleUserLists);
   SingleUserLoginForm form;
   ListNames(*form.lstStudents, roster.students);
   roster.students.empty() ? form.txtNewName->setFocus() : form.lstStudents->setFocus();
@@ -125,8 +143,7 @@ LoginOutcome frmLogin(const std::filesystem::path& dataFolder) {
 
 LoginOutcome frmNetworkLogin(const std::filesystem::path& dataFolder, int passwordOffset) {
   const Roster roster = ReadNetworkRoster(dataFolder, passwordOffset);
-  ReportFaults(roster.faults,
-               "Please tell your teacher that the class and student lists need mending.");
+  ReportFaults(dataFolder, roster.faults, kNetworkLists);
   std::vector<Login> classmates;
   NetworkLoginForm form;
   QObject::connect(form.lstClasses, &QListWidget::currentRowChanged, [&](int row) {

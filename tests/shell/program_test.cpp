@@ -354,6 +354,9 @@ TEST_F(ProgramTest, NobodyLogsInWhenResultsCouldNotBeSaved) {
   SetUpNetwork();
   // File permissions would not stop the superuser, and a link to itself does.
   std::filesystem::create_symlink("RECORDS.DAT", folder.path / "RECORDS.DAT");
+  student.Then(Dismisses("RECORDS.DAT in " + FolderName(folder.path) +
+                         " cannot be read (Too many levels of symbolic links), so no result can "
+                         "be saved in it."));
   student.Then(DoubleClicks("Ann Lee")).Then(Dismisses("RECORDS.DAT cannot be written"));
   student.Then(Presses(Qt::Key_Escape));
   Run();
@@ -404,6 +407,10 @@ TEST_F(ProgramTest, RecordsWrittenByHandAreNotWrittenInto) {
   const std::string handWritten = "J599010314260101005003001\r\nJ599010314260152005005001\r\n";
   folder.Write("course/STUDENTS.DAT", "Ann Lee              991 ");
   folder.Write("course/RECORDS.DAT", handWritten);
+  student.Then(Dismisses(
+      "Please tell your teacher that RECORDS.DAT needs mending. RECORDS.DAT holds line breaks, "
+      "though its records must follow one another without them. No result can be saved in it "
+      "until they are taken out."));
   student.Then(DoubleClicks("Ann Lee"));
   student.Then(Dismisses(
       "Your results could not be saved, because RECORDS.DAT holds line breaks, though its records "
