@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "base/curriculum.h"
 #include "base/fatal.h"
 #include "base/text.h"
 #include "forms/lesson_form.h"
@@ -31,6 +32,19 @@ ScreenMode ChooseScreenMode(Repeat repeat) {
   }
 }
 
+// A fresh seed that asks another question than the seed shown. The draws are bounded, as a
+// test's are, so that a lesson of one question still poses it.
+int SeedOfAnotherQuestion(int shownSeed) {
+  const LessonProcedure* lesson =
+      FindProcedure(*gLesson.course, LessonAt(gLesson.unitNum, gLesson.lessonNum).title);
+  const auto asksShown = [&](int seed) {
+    return lesson ? lesson->AskOneQuestion(shownSeed, seed) : seed == shownSeed;
+  };
+  int seed = TheHost().FreshSeed();
+  for (int draws = 1; draws < kSeedCount && asksShown(seed); ++draws) seed = TheHost().FreshSeed();
+  return seed;
+}
+
 void UpdatePracticeResults() {
   frmPR().lblPracticeResults->setText(ToQt(Text(" Practice Probs Attempted: ", gLesson.numAttempted,
                                                 "  Correct: ", gLesson.numCorrect, " ")));
@@ -43,9 +57,13 @@ Random ActivitySetup() {
   if (!practising) FinishPractice();
 
   const Repeat repeat = std::exchange(gLesson.repeat, Repeat::No);
+  // Every screen but a teaching one showed the problem of gLesson.problemSeed.
+  const bool showedProblem = gLesson.screenMode != ScreenMode::Teaching;
   gLesson.screenMode = ChooseScreenMode(repeat);
   if (gLesson.test) {
     gLesson.problemSeed = gLesson.test->Shown().seed;
+  } else if (gLesson.screenMode == ScreenMode::NewProblem && showedProblem) {
+    gLesson.problemSeed = SeedOfAnotherQuestion(gLesson.problemSeed);
   } else if (gLesson.screenMode != ScreenMode::Teaching && repeat == Repeat::No) {
     gLesson.problemSeed = TheHost().FreshSeed();
   }

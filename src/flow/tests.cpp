@@ -46,8 +46,8 @@ void GiveUnplannedSeed(const Course& course, const std::vector<TestProblem>& pla
       FindProcedure(course, LessonAt(problem.unitNum, problem.lessonNum).title);
   const auto askedBefore = [&](const TestProblem& planned) {
     if (planned.unitNum != problem.unitNum || planned.lessonNum != problem.lessonNum) return false;
-    return planned.seed == problem.seed ||
-           (lesson && lesson->sameQuestion && lesson->sameQuestion(planned.seed, problem.seed));
+    return lesson ? lesson->AskOneQuestion(planned.seed, problem.seed)
+                  : planned.seed == problem.seed;
   };
   for (int draws = 0; draws < kSeedCount; ++draws) {
     problem.seed = draw();

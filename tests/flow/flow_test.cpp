@@ -65,7 +65,7 @@ class FlowTest : public testing::Test, TranscriptListener {
     Course course;
     for (const Unit& unit : Curriculum()) {
       for (const LessonEntry& lesson : unit.lessons) {
-        course.lessons.push_back({lesson.title, TinyLesson});
+        course.lessons.push_back({lesson.title, TinyLesson, sameQuestion});
       }
     }
     if (title.empty()) title = LessonAt(unitNum, lessonNum).title;
@@ -95,6 +95,7 @@ class FlowTest : public testing::Test, TranscriptListener {
   }
 
   Student student;
+  std::function<bool(int seedA, int seedB)> sameQuestion;  // of every lesson
 
  private:
   void Printed(const PictureBox& surface, const std::string& text) override {
@@ -140,6 +141,20 @@ TEST_F(FlowTest, PracticeCountsFirstTriesOnlyAndIsRecordedWhenLeft) {
   Start(2, 3);
   EXPECT_THAT(RunActivities(), ElementsAre(Result(ResultKind::Practice, 2, 3, 2, 1),
                                            Result(ResultKind::Practice, 2, 3, 1, 1)));
+}
+
+// The host gives the seeds in turn, and each three of them ask one question, so that the seed
+// after any of those shown here would ask its question again.
+TEST_F(FlowTest, ANewPracticeProblemNeverAsksTheQuestionJustShown) {
+  sameQuestion = [](int seedA, int seedB) { return seedA / 3 == seedB / 3; };
+  student.Clicks("PRACTICE PROBLEMS").Then(Reads({"Try the following problem", "problem 0"}));
+  student.Then(Picks('A')).Clicks("Try problem again").Then(Reads({"problem 0"}));
+  student.Then(Picks('A')).Clicks("Try a Different Problem").Then(Reads({"problem 3"}));
+  student.Then(Picks('A')).Clicks("See Explanation of Problem").Clicks("END EXPLANATION");
+  student.Clicks("Try a Different Problem").Then(Reads({"problem 6"}));
+  student.Clicks("SEE EXAMPLES").Then(Reads({"Here's an example", "solving 7"}));
+  student.Clicks("END EXAMPLE").Clicks("No").Then(Reads({"problem 9"})).Clicks("Return to Menu");
+  Start(2, 3);
 }
 
 TEST_F(FlowTest, ExitKeepsThePracticeDoneSoFar) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <numeric>
 #include <set>
 
 #include "base/curriculum.h"
@@ -8,10 +10,16 @@
 #include "flow/tests.h"
 #include "harness/lesson_walk.h"
 #include "harness/virtual_host.h"
+#include "lessons/identities/sums_and_differences_problem.h"
+#include "lessons/identities/trig_equations_problem.h"
 #include "lessons/lesson_table.h"
+#include "lessons/right_triangles/law_of_cosines_problem.h"
+#include "lessons/right_triangles/law_of_sines_problem.h"
+#include "lessons/right_triangles/right_triangles_i_problem.h"
 #include "lessons/series_probability/combinations_problem.h"
 #include "lessons/series_probability/permutations_problem.h"
 #include "lessons/series_probability/probability_problem.h"
+#include "lessons/trig_functions/measuring_problem.h"
 
 namespace trig {
 namespace {
@@ -63,10 +71,12 @@ TEST_F(TestPlans, ALessonTestPosesFiveProblemsOfItsLessonThatDiffer) {
   }
 }
 
-// Books or children, pizzas or burgers, kings or aces, hearts or spades: the story changes, and
-// the question and its answer stay. Permutations has five questions, so its test asks each once.
+// Books or children, pizzas or burgers, kings or aces, hearts or spades, yards or meters, a sum or
+// a difference, other letters or a larger triangle: the story changes, and the question and its
+// answer stay. Permutations has five questions, so its test asks each once.
 TEST_F(TestPlans, NoTestAsksALessonsQuestionTwiceInAnotherStory) {
-  const std::pair<const char*, std::function<std::string(Random&)>> kAnswerOfEachLesson[] = {
+  // Where an answer tells the questions of its lesson apart, it stands for its question.
+  const std::pair<const char*, std::function<std::string(Random&)>> kQuestionOfEachLesson[] = {
       {"Permutations",
        [](Random& random) { return Text(Factorial(GeneratePermutationProblem(random).count)); }},
       {"Combinations",
@@ -79,22 +89,58 @@ TEST_F(TestPlans, NoTestAsksALessonsQuestionTwiceInAnotherStory) {
          const Answer probability = GenerateCardProblem(random).Probability();
          return probability.text + " over " + probability.denominator;
        }},
+      {"Sums and Differences",
+       [](Random& random) {
+         const AngleSumProblem problem = GenerateAngleSumProblem(random);
+         return Text(problem.function == SineOrCosine::Sine ? "sin " : "cos ",
+                     problem.Angle() % 360);
+       }},
+      {"Trigonometric Equations",
+       [](Random& random) {
+         const TrigEquation equation = GenerateTrigEquation(random);
+         return Text(equation.FunctionName(), " x: ", equation.Solutions());
+       }},
+      {"Law of Cosines",
+       [](Random& random) {
+         const CosinesProblem problem = GenerateCosinesProblem(random);
+         const auto [shorter, longer] = std::minmax(problem.first.length, problem.second.length);
+         return Text(shorter, " and ", longer, " at ", problem.angle.degrees, "°");
+       }},
+      {"Law of Sines",
+       [](Random& random) {
+         const SinesProblem problem = GenerateSinesProblem(random);
+         return Text(problem.side.length, " facing ", problem.facingGiven.degrees,
+                     "°, wanted facing ", problem.facingWanted.degrees, "°");
+       }},
+      {"Measuring With Trigonometry",
+       [](Random& random) {
+         const IsoscelesProblem problem = GenerateIsoscelesProblem(random);
+         return Text(problem.wanted == IsoscelesProblem::Wanted::Base ? "base" : "altitude", " of ",
+                     problem.vertexAngle, "° and ", problem.equalSide);
+       }},
+      {"Right Triangles I",
+       [](Random& random) {
+         const auto [triangle, function] = GenerateSideRatioProblem(random);
+         const int scale = std::gcd(triangle.bc, triangle.ac);
+         return Text(function.abbreviation, " ", triangle.angle, " of ", triangle.bc / scale, "-",
+                     triangle.ac / scale, "-", triangle.ab / scale);
+       }},
   };
-  for (const auto& [title, answerOf] : kAnswerOfEachLesson) {
+  for (const auto& [title, questionOf] : kQuestionOfEachLesson) {
     const LessonRequest lesson = RequestFor(title);
     for (int start = 0; start < kSeedCount; start += 7) {
       host.nextSeed = start;
       for (const trig::Test& test : {PlanLessonTest(course, lesson.unitNum, lesson.lessonNum),
                                      PlanUnitTest(course, lesson.unitNum, 4)}) {
-        std::multiset<std::string> answers;
+        std::multiset<std::string> questions;
         for (const TestProblem& problem : test.plan) {
           if (problem.lessonNum != lesson.lessonNum) continue;
           Random random(problem.seed);
-          answers.insert(answerOf(random));
+          questions.insert(questionOf(random));
         }
-        ASSERT_EQ(std::set(answers.begin(), answers.end()).size(), answers.size())
+        ASSERT_EQ(std::set(questions.begin(), questions.end()).size(), questions.size())
             << TestName(test.kind) << " of " << title << " from seed " << start << ": "
-            << testing::PrintToString(answers);
+            << testing::PrintToString(questions);
       }
     }
   }

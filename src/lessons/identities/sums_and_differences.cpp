@@ -283,7 +283,11 @@ ScriptedLesson SumsAndDifferencesLesson() {
                             .generate = GenerateAngleSumProblem,
                             .buildChoices = BuildAngleSumChoices,
                             .poseProblem = PoseProblem,
-                            .workExample = WorkExample});
+                            .workExample = WorkExample,
+                            // sin (210) by a sum or by a difference, and sin (435) or sin (75).
+                            .sameQuestion = [](const Problem& a, const Problem& b) {
+                              return a.function == b.function && a.Angle() % 360 == b.Angle() % 360;
+                            }});
 }
 
 }  // namespace trig

@@ -249,7 +249,12 @@ ScriptedLesson TrigonometricEquationsLesson() {
                                  .generate = GenerateTrigEquation,
                                  .buildChoices = BuildSolutionChoices,
                                  .poseProblem = PoseProblem,
-                                 .workExample = WorkExample});
+                                 .workExample = WorkExample,
+                                 // cot x - 2 = -3 and cot x - 4 = -5.
+                                 .sameQuestion = [](const TrigEquation& a, const TrigEquation& b) {
+                                   return a.function == b.function &&
+                                          a.Solutions() == b.Solutions();
+                                 }});
 }
 
 }  // namespace trig

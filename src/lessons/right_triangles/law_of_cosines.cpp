@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "lessons/right_triangles/law_of_cosines_problem.h"
 #include "lessons/right_triangles/triangle_steps.h"
 
@@ -171,7 +173,13 @@ ScriptedLesson LawOfCosinesLesson() {
                             .generate = GenerateCosinesProblem,
                             .buildChoices = BuildCosinesChoices,
                             .poseProblem = PoseProblem,
-                            .workExample = WorkExample});
+                            .workExample = WorkExample,
+                            // a = 7, b = 6 and ∠C = 73°, or a = 6, c = 7 and ∠B = 73°.
+                            .sameQuestion = [](const Problem& a, const Problem& b) {
+                              return a.angle.degrees == b.angle.degrees &&
+                                     std::minmax(a.first.length, a.second.length) ==
+                                         std::minmax(b.first.length, b.second.length);
+                            }});
 }
 
 }  // namespace trig

@@ -198,7 +198,13 @@ ScriptedLesson LawOfSinesLesson() {
                             .generate = GenerateSinesProblem,
                             .buildChoices = BuildSinesChoices,
                             .poseProblem = PoseProblem,
-                            .workExample = WorkExample});
+                            .workExample = WorkExample,
+                            // One triangle, whichever letters name its sides and angles.
+                            .sameQuestion = [](const Problem& a, const Problem& b) {
+                              return a.side.length == b.side.length &&
+                                     a.facingWanted.degrees == b.facingWanted.degrees &&
+                                     a.facingGiven.degrees == b.facingGiven.degrees;
+                            }});
 }
 
 }  // namespace trig

@@ -150,7 +150,14 @@ ScriptedLesson RightTrianglesILesson() {
                             .generate = GenerateSideRatioProblem,
                             .buildChoices = BuildSideRatioChoices,
                             .poseProblem = PoseProblem,
-                            .workExample = WorkExample});
+                            .workExample = WorkExample,
+                            // csc A of a 6-8-10 triangle and of a 12-16-20 one.
+                            .sameQuestion = [](const Problem& a, const Problem& b) {
+                              const RightTriangle& s = a.triangle;
+                              const RightTriangle& t = b.triangle;
+                              return a.function == b.function && s.angle == t.angle &&
+                                     s.bc * t.ab == t.bc * s.ab && s.ac * t.ab == t.ac * s.ab;
+                            }});
 }
 
 }  // namespace trig

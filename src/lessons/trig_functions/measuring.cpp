@@ -305,7 +305,12 @@ ScriptedLesson MeasuringWithTrigonometryLesson() {
                             .generate = GenerateIsoscelesProblem,
                             .buildChoices = BuildIsoscelesChoices,
                             .poseProblem = PoseProblem,
-                            .workExample = WorkExample});
+                            .workExample = WorkExample,
+                            // One triangle in yards or in meters.
+                            .sameQuestion = [](const Problem& a, const Problem& b) {
+                              return a.vertexAngle == b.vertexAngle && a.equalSide == b.equalSide &&
+                                     a.wanted == b.wanted;
+                            }});
 }
 
 }  // namespace trig
