@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QDialog>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -237,18 +238,28 @@ std::vector<QRect> QuestionAbove(LessonForm& form, int bottom) {
   const PictureBox& panel = form.pnlLesson;
   const Rect bounds = panel.Bounds();
   const Canvas& canvas = panel.canvas();
+  // Straight from the image, a pixel in each of its squares: one Pixel at a time, a full panel
+  // takes as long as a screen takes to draw.
+  const QImage& image = canvas.Image();
+  const int width = canvas.Width();
+  const int scale = image.width() / std::max(1, width);
+  const QRgb back = ToQt(panel.BackColor()).rgb();
   std::vector<QRect> question;
   bool inBand = false;
   for (int y = 0; y < std::min(canvas.Height(), bottom - bounds.y); ++y) {
-    QRect ink;
-    for (int x = 0; x < canvas.Width(); ++x) {
-      if (canvas.Pixel({x, y}) != panel.BackColor()) ink |= QRect(x, y, 1, 1);
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y * scale));
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < width; ++x) {
+      if (row[x * scale] == back) continue;
+      if (first < 0) first = x;
+      last = x;
     }
-    if (ink.isNull()) {
+    if (first < 0) {
       inBand = false;
     } else {
       if (!inBand) question.emplace_back();
-      question.back() |= ink.translated(bounds.x, bounds.y);
+      question.back() |= QRect(bounds.x + first, bounds.y + y, last - first + 1, 1);
       inBand = true;
     }
   }
