@@ -90,6 +90,8 @@ void qvDrawBox(Cell first, Cell last, Color color, int thickness) {
   for (int i = 0; i < thickness; ++i) canvas.DrawRect(Inset(outer, i), {color});
 }
 
+Rect BoxPixels(Cell first, Cell last) { return BoxOf(first, last); }
+
 void qvDrawBoxFilled(Cell first, Cell last, Color color) {
   const TextTargetIndex target = TakeDrawTarget();
   const BoxGrid& grid = GridOf(target);

@@ -28,6 +28,8 @@ void qvDrawDiagonalLineWithColor(Cell from, Cell to, int thickness, Color color)
 
 // An outline that thickens inward.
 void qvDrawBox(Cell first, Cell last, Color color, int thickness);
+// The pixels of the lesson window that qvDrawBox outlines, with the outline.
+Rect BoxPixels(Cell first, Cell last);
 // Covers the text in the cells, as an animation would; in blue, it clears them.
 void qvDrawBoxFilled(Cell first, Cell last, Color color);
 // A sunken panel.

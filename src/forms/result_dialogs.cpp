@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QDialog>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,6 +51,19 @@ int TitleBarWidth(std::string_view title) {
   constexpr Font kTitleBarFont{.face = Typeface::Verdana, .size = 9, .bold = true};
   constexpr int kIconAndButtons = 128;
   return TextWidth(title, kTitleBarFont) + kIconAndButtons;
+}
+
+std::string LessonWindowTitle() { return frmPR().windowTitle().toLatin1().toStdString(); }
+
+Rect FromQt(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+
+// The top-left corner of a dialog of this size over the lesson window: see PlaceClearOf.
+Point ClearOf(const std::vector<Rect>& kept, int width, int height) {
+  const LessonForm& form = frmPR();
+  // The dialog's frame is not known before it shows; the lesson window's is the same.
+  const QSize frame = form.frameGeometry().size() - form.size() + QSize(width, height);
+  return PlaceClearOf(LessonInSight(kept), FromQt(form.screen()->availableGeometry()),
+                      frame.width(), frame.height());
 }
 
 QFrame* WhitePanel() {
@@ -116,7 +130,7 @@ class ChoiceDialog : public QDialog {
 
 class CorrectDialog : public ChoiceDialog {
  public:
-  CorrectDialog() : ChoiceDialog(" ") {
+  CorrectDialog() : ChoiceDialog(LessonWindowTitle()) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(FromTwips(0, 0, 5460, 4275).size());
     for (const auto& [left, color] : {std::pair(2715, kWhite), std::pair(2745, kShadow)}) {
@@ -132,7 +146,7 @@ class CorrectDialog : public ChoiceDialog {
     promptTop_ = 180;
   }
 
-  CorrectOption Ask(CorrectOption suggested) {
+  CorrectOption Ask(CorrectOption suggested, const std::vector<Rect>& kept) {
     QLabel* lblInfo3 = Label("Please select one of the choices to the right", kLargeFont, kBlue);
     lblInfo3->setWordWrap(true);
     Place(lblInfo3, {16, promptTop_, 150, 76});
@@ -148,7 +162,8 @@ class CorrectDialog : public ChoiceDialog {
       cmdOption->setGeometry(FromTwips(3000, top, 2175, 615));
       if (option == suggested) cmdOption->setFocus();
     }
-    return static_cast<CorrectOption>(Run().value_or(static_cast<int>(LeaveLesson)));
+    const Point place = ClearOf(kept, width(), height());
+    return static_cast<CorrectOption>(Run(ToQt(place)).value_or(static_cast<int>(LeaveLesson)));
   }
 
   void reject() override {}
@@ -213,8 +228,6 @@ int MostProblemsPerLesson(int lessonCount) {
   return lessonCount >= 7 ? 2 : lessonCount == 6 ? 3 : 4;
 }
 
-Rect FromQt(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
-
 long long Area(const QRect& rect) {
   return rect.isEmpty() ? 0 : 1LL * rect.width() * rect.height();
 }
@@ -225,18 +238,28 @@ std::vector<QRect> QuestionAbove(LessonForm& form, int bottom) {
   const PictureBox& panel = form.pnlLesson;
   const Rect bounds = panel.Bounds();
   const Canvas& canvas = panel.canvas();
+  // Straight from the image, a pixel in each of its squares: one Pixel at a time, a full panel
+  // takes as long as a screen takes to draw.
+  const QImage& image = canvas.Image();
+  const int width = canvas.Width();
+  const int scale = image.width() / std::max(1, width);
+  const QRgb back = ToQt(panel.BackColor()).rgb();
   std::vector<QRect> question;
   bool inBand = false;
   for (int y = 0; y < std::min(canvas.Height(), bottom - bounds.y); ++y) {
-    QRect ink;
-    for (int x = 0; x < canvas.Width(); ++x) {
-      if (canvas.Pixel({x, y}) != panel.BackColor()) ink |= QRect(x, y, 1, 1);
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y * scale));
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < width; ++x) {
+      if (row[x * scale] == back) continue;
+      if (first < 0) first = x;
+      last = x;
     }
-    if (ink.isNull()) {
+    if (first < 0) {
       inBand = false;
     } else {
       if (!inBand) question.emplace_back();
-      question.back() |= ink.translated(bounds.x, bounds.y);
+      question.back() |= QRect(bounds.x + first, bounds.y + y, last - first + 1, 1);
       inBand = true;
     }
   }
@@ -337,11 +360,17 @@ void AddResults(TestDialog& dialog, const std::vector<ResultRow>& rows, const Ta
 CorrectOption frmCorrect(bool correct) {
   CorrectDialog dialog;
   dialog.ShowVerdict(correct);
-  return dialog.Ask(correct ? CorrectOption::DifferentProblem : CorrectOption::TryAgain);
+  return dialog.Ask(correct ? CorrectOption::DifferentProblem : CorrectOption::TryAgain,
+                    ProblemOnPage());
 }
 
-CorrectOption frmCorrectShowOptions() {
-  return CorrectDialog().Ask(CorrectOption::DifferentProblem);
+CorrectOption frmCorrectShowOptions(const std::vector<Rect>& kept) {
+  return CorrectDialog().Ask(CorrectOption::DifferentProblem, kept);
+}
+
+bool AskOverLesson(std::string_view question, const std::vector<Rect>& kept) {
+  return AskYesNo(question, MessageIcon::None, LessonWindowTitle(),
+                  [&](int width, int height) { return ClearOf(kept, width, height); });
 }
 
 std::optional<int> frmChapterTestStart(const std::string& unitName, int lessonCount,
@@ -426,35 +455,45 @@ bool frmTestProbReview(const std::string& lessonTitle, bool isUnitTest, int prob
   QPushButton* cmdContinue = dialog.NewChoice("Continue", {});
   dialog.AddButtons({cmdExplanation, cmdContinue}, cmdContinue);
   dialog.Fit();
-  const LessonForm& form = frmPR();
-  // The dialog's frame is not known before it shows; the lesson window's is the same.
-  const QSize frame = form.frameGeometry().size() - form.size() + dialog.size();
-  const Point place = PlaceClearOf(LessonInSight(), FromQt(form.screen()->availableGeometry()),
-                                   frame.width(), frame.height());
+  const Point place = ClearOf(ProblemOnPage(), dialog.width(), dialog.height());
   return dialog.Run(ToQt(place)).has_value();
 }
 
-LessonSight LessonInSight() {
+std::vector<Rect> ProblemOnPage() {
   LessonForm& form = frmPR();
-  std::vector<QRect> kept;
+  std::vector<Rect> kept;
   QRect boxes;
   for (const PictureBox& box : form.picAnswer) {
     if (!box.Visible()) continue;
-    kept.push_back(ToQt(box.Bounds()));
-    boxes |= kept.back();
+    kept.push_back(box.Bounds());
+    boxes |= ToQt(box.Bounds());
   }
-  std::ranges::copy(QuestionAbove(form, boxes.isNull() ? form.page->height() : boxes.top()),
-                    std::back_inserter(kept));
+  for (const QRect& part :
+       QuestionAbove(form, boxes.isNull() ? form.page->height() : boxes.top())) {
+    kept.push_back(FromQt(part));
+  }
+  return kept;
+}
+
+std::vector<Rect> DrawnOnPage() {
+  std::vector<Rect> drawn;
+  LessonForm& form = frmPR();
+  for (const QRect& part : QuestionAbove(form, form.page->height())) drawn.push_back(FromQt(part));
+  return drawn;
+}
+
+LessonSight LessonInSight(const std::vector<Rect>& kept) {
+  LessonForm& form = frmPR();
   QRect problem;
-  for (const QRect& part : kept) problem |= part;
+  for (const Rect& part : kept) problem |= ToQt(part);
   form.BringIntoView(problem);
 
   const QRect view = form.PageInView();
   const QPoint page = form.page->mapToGlobal(QPoint(0, 0));
   LessonSight sight{.window = FromQt(form.frameGeometry()),
                     .lesson = FromQt(ToQt(form.pnlLesson.Bounds()).translated(page) & view)};
-  for (const QRect& part : kept) {
-    if (const QRect shown = part.translated(page) & view; !shown.isEmpty()) {
+  for (const Rect& part : kept) {
+    if (const QRect shown = ToQt(part).translated(page) & view; !shown.isEmpty()) {
       sight.kept.push_back(FromQt(shown));
     }
   }

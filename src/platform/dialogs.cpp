@@ -27,11 +27,30 @@ QMessageBox::Icon ToQt(MessageIcon icon) {
   return kIcons[static_cast<int>(icon)];
 }
 
+// A message box takes its size only as it shows, and is placed then.
+class PlacedMessageBox : public QMessageBox {
+ public:
+  PlacedMessageBox(std::string_view text, MessageIcon icon, std::string_view title,
+                   StandardButtons buttons, const DialogPlace& place)
+      // A blank, or Qt would put the program's name in the title bar.
+      : QMessageBox(ToQt(icon), trig::ToQt(title.empty() ? " " : title), trig::ToQt(text), buttons),
+        place_(place) {
+    setTextFormat(Qt::PlainText);
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (place_) move(trig::ToQt(place_(width(), height())));
+  }
+
+ private:
+  const DialogPlace& place_;
+};
+
 int RunMessageBox(std::string_view text, MessageIcon icon, std::string_view title,
-                  QMessageBox::StandardButtons buttons) {
-  // A blank, or Qt would put the program's name in the title bar.
-  QMessageBox box(ToQt(icon), trig::ToQt(title.empty() ? " " : title), trig::ToQt(text), buttons);
-  box.setTextFormat(Qt::PlainText);
+                  QMessageBox::StandardButtons buttons, const DialogPlace& place = {}) {
+  PlacedMessageBox box(text, icon, title, buttons, place);
   return RunModal(box);
 }
 
@@ -76,8 +95,10 @@ void ShowMessage(std::string_view text, MessageIcon icon, std::string_view title
   RunMessageBox(text, icon, title, QMessageBox::Ok);
 }
 
-bool AskYesNo(std::string_view question, MessageIcon icon) {
-  return RunMessageBox(question, icon, "", QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+bool AskYesNo(std::string_view question, MessageIcon icon, std::string_view title,
+              const DialogPlace& place) {
+  return RunMessageBox(question, icon, title, QMessageBox::Yes | QMessageBox::No, place) ==
+         QMessageBox::Yes;
 }
 
 std::string InputBox(std::string_view prompt) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/geometry.h"
+
 class QDialog;
 class QWidget;
 
@@ -22,8 +24,12 @@ enum class MessageIcon { None, Information, Warning, Error };
 // Texts are Latin-1, and never read as markup.
 void ShowMessage(std::string_view text, MessageIcon icon = MessageIcon::None,
                  std::string_view title = "");
-// Closing the box is a No.
-bool AskYesNo(std::string_view question, MessageIcon icon = MessageIcon::None);
+// Where a dialog shows: the top-left corner of its frame, for its size without the frame.
+using DialogPlace = std::function<Point(int width, int height)>;
+
+// Closing the box is a No. Unplaced, it is centred.
+bool AskYesNo(std::string_view question, MessageIcon icon = MessageIcon::None,
+              std::string_view title = "", const DialogPlace& place = {});
 // Empty when cancelled.
 std::string InputBox(std::string_view prompt);
 

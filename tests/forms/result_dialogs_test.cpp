@@ -6,7 +6,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include <functional>
 #include <limits>
+#include <memory>
 
 #include "base/curriculum.h"
 #include "base/text.h"
@@ -52,7 +54,7 @@ TEST(CorrectDialog, ShowsTheVerdictAndReturnsTheChoice) {
   student.Sees("Incorrect").Clicks("See Explanation of Problem");
   EXPECT_EQ(frmCorrect(false), CorrectOption::SeeExplanation);
   student.Then([] { EXPECT_FALSE(IsShowing("Your answer is:")); }).Clicks("Leave Lesson");
-  EXPECT_EQ(frmCorrectShowOptions(), CorrectOption::LeaveLesson);
+  EXPECT_EQ(frmCorrectShowOptions({}), CorrectOption::LeaveLesson);
 }
 
 TEST(CorrectDialog, WaitsForADeliberateChoice) {
@@ -171,7 +173,7 @@ TEST(ProblemReview, LeavesEveryAnswerBoxAndTheQuestionInView) {
       int boxCount = 0;
       WalkLesson(lesson.title, Section::Problem, 0, [&](int step) {
         if (step > 1) return;
-        sight = LessonInSight();
+        sight = LessonInSight(ProblemOnPage());
         sight.window.y -= kTitleBar;
         sight.window.height += kTitleBar;
         for (const PictureBox& box : frmPR().picAnswer) boxCount += box.Visible();
@@ -241,6 +243,156 @@ TEST(ProblemReview, IsShownClearOfTheAnswerBoxesAndTheQuestion) {
       student.Clicks("Continue").Clicks("Continue").Clicks("Return to Menu");
       StartLesson(course, RequestFor(lesson.title));
     }
+  }
+}
+
+// The lessons that pose problems.
+std::vector<std::string> LessonsWithProblems() {
+  std::vector<std::string> titles;
+  for (const Unit& unit : Curriculum()) {
+    for (const LessonEntry& lesson : unit.lessons) {
+      if (!lesson.unitTestExclude && lesson.title != kUnitTestTitle) titles.push_back(lesson.title);
+    }
+  }
+  return titles;
+}
+
+void ExpectTheLessonWindowsTitle(const std::string& lesson) {
+  EXPECT_EQ(FrontWindow().windowTitle().toStdString(), frmPR().windowTitle().toStdString())
+      << lesson;
+}
+
+// Each box in turn, from `box` on, and the dialog that judges it.
+void AnswersEveryBox(Student& student, const std::string& lesson, int box = 1) {
+  student.Then([=] { Click(picAnswer(box).widget()); });
+  student.Then([=, &student] {
+    EXPECT_TRUE(IsShowing("Correct") || IsShowing("Incorrect")) << lesson;
+    EXPECT_THAT(HiddenOfTheProblem(), IsEmpty()) << lesson << ", box " << AnswerLetter(box);
+    ExpectTheLessonWindowsTitle(lesson);
+    if (box == kMaxAnswerBoxes || !picAnswer(box + 1).Visible()) return Click("Leave Lesson");
+    Click("Try problem again");
+    AnswersEveryBox(student, lesson, box + 1);
+  });
+}
+
+TEST(DialogsOverALesson, TheVerdictLeavesTheProblemInViewUnderTheLessonsTitle) {
+  const Course course{.lessons = CourseLessons()};
+  for (const std::string& lesson : LessonsWithProblems()) {
+    Student student;
+    student.Clicks("PRACTICE PROBLEMS");
+    AnswersEveryBox(student, lesson);
+    StartLesson(course, RequestFor(lesson));
+  }
+}
+
+QPoint PanelOnScreen() { return OnScreen(pnlLesson().widget()).topLeft(); }
+
+// What a worked-out problem shows that a dialog at its end must leave in view, in pixels of the
+// screen.
+struct WorkedOutInk {
+  std::vector<QPoint> statement;  // the ink of the first step
+  std::vector<QRect> overlays;    // that the first step shows
+};
+
+WorkedOutInk InkOfTheFirstStep() {
+  WorkedOutInk ink;
+  const Canvas& canvas = pnlLesson().canvas();
+  for (int y = 0; y < canvas.Height(); ++y) {
+    for (int x = 0; x < canvas.Width(); ++x) {
+      if (canvas.Pixel({x, y}) != pnlLesson().BackColor()) {
+        ink.statement.push_back(PanelOnScreen() + QPoint(x, y));
+      }
+    }
+  }
+  const LessonForm& form = frmPR();
+  for (const auto* boxes :
+       {&form.picGraph2D, &form.picGalleryImage, &form.picCommentBox, &form.picNotes}) {
+    for (const PictureBox& box : *boxes) {
+      if (box.Visible()) ink.overlays.push_back(OnScreen(box.widget()));
+    }
+  }
+  for (const PictureBox* box : {&form.picPrintCellBox, &form.picWiperBox}) {
+    if (box->Visible()) ink.overlays.push_back(OnScreen(box->widget()));
+  }
+  return ink;
+}
+
+// The outlines in the frames' cyan, with what they hold, in pixels of the screen.
+std::vector<QRect> FramesOnThePanel() {
+  const Canvas& canvas = pnlLesson().canvas();
+  const auto framed = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < canvas.Width() && y < canvas.Height() &&
+           canvas.Pixel({x, y}) == kCyan;
+  };
+  std::vector<QRect> frames;
+  for (int y = 0; y < canvas.Height(); ++y) {
+    for (int x = 0; x < canvas.Width(); ++x) {
+      if (!framed(x, y) || framed(x - 1, y) || framed(x, y - 1)) continue;
+      int right = x;
+      int bottom = y;
+      while (framed(right + 1, y)) ++right;
+      while (framed(x, bottom + 1)) ++bottom;
+      constexpr int kLeast = 10;  // a fraction's bar or a stroke of a letter is not a frame
+      if (right - x < kLeast || bottom - y < kLeast) continue;
+      bool closed = true;
+      for (int along = x; along <= right; ++along) closed = closed && framed(along, bottom);
+      for (int down = y; down <= bottom; ++down) closed = closed && framed(right, down);
+      const QRect frame(QPoint(x, y), QPoint(right, bottom));
+      if (closed) frames.push_back(frame.translated(PanelOnScreen()));
+    }
+  }
+  return frames;
+}
+
+// What the dialog in front hides of the statement and of the frames around the answer.
+std::vector<std::string> HiddenOfTheWorkedOut(const WorkedOutInk& firstStep) {
+  const QRect dialog = FrontWindow().frameGeometry();
+  std::vector<std::string> hidden;
+  for (const QRect& frame : FramesOnThePanel()) {
+    if (frame.intersects(dialog)) {
+      hidden.push_back(Text("the frame at ", frame.x(), ", ", frame.y()));
+    }
+  }
+  for (const QRect& overlay : firstStep.overlays) {
+    if (overlay.intersects(dialog)) {
+      hidden.push_back(Text("the overlay at ", overlay.x(), ", ", overlay.y()));
+    }
+  }
+  for (const QPoint& ink : firstStep.statement) {
+    if (dialog.contains(ink)) {
+      hidden.push_back(Text("the statement's ink at ", ink.x(), ", ", ink.y()));
+      break;
+    }
+  }
+  return hidden;
+}
+
+// From its first step to the dialog at its end, where `atTheEnd` is done.
+void WorksOut(Student& student, const std::string& lesson, const std::function<void()>& atTheEnd) {
+  auto firstStep = std::make_shared<WorkedOutInk>();
+  student.Then([=] {
+    *firstStep = InkOfTheFirstStep();
+    Click("CONTINUE");
+  });
+  student.KeepsClicking("CONTINUE").Then([=] {
+    EXPECT_THAT(HiddenOfTheWorkedOut(*firstStep), IsEmpty()) << lesson;
+    ExpectTheLessonWindowsTitle(lesson);
+    atTheEnd();
+  });
+}
+
+TEST(DialogsOverALesson, TheEndOfAnExampleOrAnExplanationLeavesTheStatementAndTheAnswerInView) {
+  const Course course{.lessons = CourseLessons()};
+  for (const std::string& lesson : LessonsWithProblems()) {
+    Student student;
+    student.Clicks("SEE EXAMPLES");
+    WorksOut(student, lesson, [] {
+      EXPECT_TRUE(IsShowing("Would you like to see another example?"));
+      Click("No");
+    });
+    student.Then([] { Click(picAnswer(1).widget()); }).Clicks("See Explanation of Problem");
+    WorksOut(student, lesson, [] { Click("Leave Lesson"); });
+    StartLesson(course, RequestFor(lesson));
   }
 }
 

@@ -7,8 +7,11 @@ namespace trig {
 namespace {
 
 int& WithoutDisplay(int& argc) {
-  // Qt's own off-screen display is too narrow for the lesson window.
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TRIGCOURSE_SCREEN_FILE);
+  // Qt's own off-screen display is too narrow for the lesson window. A test may name another.
+  const QByteArray screen = qEnvironmentVariableIsSet("TRIGCOURSE_SCREEN_FILE")
+                                ? qgetenv("TRIGCOURSE_SCREEN_FILE")
+                                : QByteArray(TRIGCOURSE_SCREEN_FILE);
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen);
   qputenv("QT_LOGGING_RULES", "default.warning=false");
   return argc;
 }

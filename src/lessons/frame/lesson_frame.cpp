@@ -1,13 +1,26 @@
 #include "lessons/frame/lesson_frame.h"
 
+#include <utility>
+
 #include "base/fatal.h"
+#include "base/scoped_value.h"
 #include "flow/events.h"
 #include "flow/scoring.h"
 #include "flow/screen.h"
-#include "platform/dialogs.h"
+#include "forms/result_dialogs.h"
+#include "forms/surfaces.h"
 
 namespace trig {
 namespace {
+
+// What the dialog that ends an example or an explanation leaves in view, in pixels of the page.
+struct WorkedOut {
+  bool stated = false;  // the statement is kept: what the first step shows
+  std::vector<Rect> kept;
+};
+
+// Only while an example or an explanation runs.
+WorkedOut* gWorkedOut = nullptr;
 
 struct ScriptInterrupted {
   Step step;  // Begin or End; None when the student is leaving the section
@@ -26,7 +39,9 @@ Step Play(const std::function<void()>& script) {
 void ToExamples(Repeat repeat = Repeat::No) { ChooseSection(ActivityType::Examples, repeat); }
 void ToPractice(Repeat repeat = Repeat::No) { ChooseSection(ActivityType::Practice, repeat); }
 
-bool AskAnotherExample() { return AskYesNo("Would you like to see another example?"); }
+bool AskAnotherExample() {
+  return AskOverLesson("Would you like to see another example?", gWorkedOut->kept);
+}
 
 void PracticeChoice(CorrectOption option) {
   switch (option) {
@@ -56,7 +71,7 @@ void ExampleEnd() {
     case ScreenMode::Example:
       return AskAnotherExample() ? ToExamples() : ToPractice();
     case ScreenMode::PracticeExplanation:
-      return PracticeChoice(frmCorrectShowOptions());
+      return PracticeChoice(frmCorrectShowOptions(gWorkedOut->kept));
     default:
       gLesson.test->review.reset();
       return TestProblemEnd();
@@ -86,6 +101,8 @@ void TeachingSection(const LessonFrame& lesson) {
 }
 
 void ExampleSection(const LessonFrame& lesson, Random& random) {
+  WorkedOut workedOut;
+  const ScopedValue running(gWorkedOut, &workedOut);
   const Step step = Play([&] { lesson.workExample(random); });
   if (gRequests.Leaving()) return;
   step == Step::Begin ? BeginAgain() : ExampleEnd();
@@ -119,10 +136,16 @@ void RunLesson(const LessonFrame& lesson) {
 }
 
 void ContinueScreen() {
+  if (gWorkedOut && !std::exchange(gWorkedOut->stated, true)) gWorkedOut->kept = DrawnOnPage();
   ShowNavigation();
   if (const Step step = WaitForStep(); step != Step::Continue) throw ScriptInterrupted{step};
 }
 
 void NewScreen() { Header(gLesson.currentLessonTitle); }
+
+void KeepInView(Rect onLessonWindow) {
+  if (!gWorkedOut) return;
+  gWorkedOut->kept.push_back(onLessonWindow.MovedBy(pnlLesson().Bounds().TopLeft()));
+}
 
 }  // namespace trig

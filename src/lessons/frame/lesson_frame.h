@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/choices.h"
+#include "base/geometry.h"
 #include "base/random.h"
 
 // The one frame that runs every lesson. It starts each screen, draws the problem from its seed,
@@ -81,5 +82,9 @@ void ContinueScreen();
 
 // Clears the window in the middle of a concept or an example.
 void NewScreen();
+
+// Keeps these pixels of the lesson window in view of the dialog that ends an example or an
+// explanation, as it keeps the statement that the first step shows.
+void KeepInView(Rect onLessonWindow);
 
 }  // namespace trig

@@ -52,7 +52,10 @@ void MarkupAt(Cell at, std::string_view markup) {
   WordWrap(markup);
 }
 
-void DrawFrame(Cell first, Cell last) { qvDrawBox(first, last, kCyan, 3); }
+void DrawFrame(Cell first, Cell last) {
+  qvDrawBox(first, last, kCyan, 3);
+  KeepInView(BoxPixels(first, last));
+}
 
 void ShowHeading(Cell at, std::string_view title, Color back, Color text, int textDrop) {
   constexpr int kBox = 1;

@@ -44,7 +44,8 @@ void PrintAt(Cell at, std::string_view text);
 // The same with markup.
 void MarkupAt(Cell at, std::string_view markup);
 
-// The cyan frame around a formula or a final answer.
+// The cyan frame around a formula or a final answer. The dialog that ends an example keeps it in
+// view.
 void DrawFrame(Cell first, Cell last);
 
 // A small label over a table or a formula. A screen has one at most. The text stands `textDrop`
