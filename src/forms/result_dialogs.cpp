@@ -132,24 +132,26 @@ class CorrectDialog : public ChoiceDialog {
  public:
   CorrectDialog() : ChoiceDialog(LessonWindowTitle()) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(FromTwips(0, 0, 5460, 4275).size());
-    for (const auto& [left, color] : {std::pair(2715, kWhite), std::pair(2745, kShadow)}) {
+    // Narrower by 20 pixels than it was drawn for, so that on a screen of 1280 by 720 it finds room
+    // beside every problem.
+    setFixedSize(FromTwips(0, 0, 5160, 4275).size());
+    for (const auto& [left, color] : {std::pair(2415, kWhite), std::pair(2445, kShadow)}) {
       SetColors(Place(new QWidget, FromTwips(left, 240, 30, 3840)), color, kBlack);
     }
   }
 
   void ShowVerdict(bool correct) {
-    NewPictureView(correct ? Picture::Correct : Picture::Incorrect, this)->move(66, 27);
-    Place(Label("Your answer is:", kLargeFont), {8, 90, 166, 24});
+    NewPictureView(correct ? Picture::Correct : Picture::Incorrect, this)->move(56, 27);
+    Place(Label("Your answer is:", kLargeFont), {4, 90, 154, 24});
     Place(correct ? Label("Correct", kTitleFont, kBlue) : Label("Incorrect", kTitleFont, kRed),
-          {8, 116, 166, 32});
+          {4, 116, 154, 32});
     promptTop_ = 180;
   }
 
   CorrectOption Ask(CorrectOption suggested, const std::vector<Rect>& kept) {
     QLabel* lblInfo3 = Label("Please select one of the choices to the right", kLargeFont, kBlue);
     lblInfo3->setWordWrap(true);
-    Place(lblInfo3, {16, promptTop_, 150, 76});
+    Place(lblInfo3, {8, promptTop_, 146, 76});
 
     using enum CorrectOption;
     constexpr std::tuple<CorrectOption, const char*, int> kOptions[] = {
@@ -159,7 +161,7 @@ class CorrectDialog : public ChoiceDialog {
         {LeaveLesson, "Leave Lesson", 3240}};
     for (const auto& [option, caption, top] : kOptions) {
       QPushButton* cmdOption = NewChoice(caption, static_cast<int>(option));
-      cmdOption->setGeometry(FromTwips(3000, top, 2175, 615));
+      cmdOption->setGeometry(FromTwips(2700, top, 2175, 615));
       if (option == suggested) cmdOption->setFocus();
     }
     const Point place = ClearOf(kept, width(), height());
