@@ -45,14 +45,6 @@ QLabel* Label(std::string_view text, const Font& font, Color color = kBlack) {
   return label;
 }
 
-// Title bars print in a bold sans face of their own, and give part of their width to an icon and
-// buttons: a title wider than what is left is cut short.
-int TitleBarWidth(std::string_view title) {
-  constexpr Font kTitleBarFont{.face = Typeface::Verdana, .size = 9, .bold = true};
-  constexpr int kIconAndButtons = 128;
-  return TextWidth(title, kTitleBarFont) + kIconAndButtons;
-}
-
 std::string LessonWindowTitle() { return frmPR().windowTitle().toLatin1().toStdString(); }
 
 Rect FromQt(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }

@@ -1,12 +1,14 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
 
 #include "base/text.h"
+#include "platform/font.h"
 #include "platform/host.h"
 #include "platform/qt.h"
 
@@ -36,6 +38,10 @@ class PlacedMessageBox : public QMessageBox {
       : QMessageBox(ToQt(icon), trig::ToQt(title.empty() ? " " : title), trig::ToQt(text), buttons),
         place_(place) {
     setTextFormat(Qt::PlainText);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()); grid && !title.empty()) {
+      grid->addItem(new QSpacerItem(TitleBarWidth(title), 0), grid->rowCount(), 0, 1,
+                    grid->columnCount());
+    }
   }
 
  protected:
@@ -55,6 +61,12 @@ int RunMessageBox(std::string_view text, MessageIcon icon, std::string_view titl
 }
 
 }  // namespace
+
+int TitleBarWidth(std::string_view title) {
+  constexpr Font kTitleBarFont{.face = Typeface::Verdana, .size = 9, .bold = true};
+  constexpr int kIconAndButtons = 128;
+  return TextWidth(title, kTitleBarFont) + kIconAndButtons;
+}
 
 int RunModal(QDialog& dialog) {
   return RunModal(dialog, [] { return false; });

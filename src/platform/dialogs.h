@@ -24,6 +24,10 @@ enum class MessageIcon { None, Information, Warning, Error };
 // Texts are Latin-1, and never read as markup.
 void ShowMessage(std::string_view text, MessageIcon icon = MessageIcon::None,
                  std::string_view title = "");
+// How wide a window must be for the window manager to show the whole title: title bars print in a
+// bold sans face of their own, and give part of their width to an icon and buttons.
+int TitleBarWidth(std::string_view title);
+
 // Where a dialog shows: the top-left corner of its frame, for its size without the frame.
 using DialogPlace = std::function<Point(int width, int height)>;
 

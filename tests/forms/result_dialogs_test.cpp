@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMessageBox>
 
 #include <functional>
 #include <limits>
@@ -257,9 +258,21 @@ std::vector<std::string> LessonsWithProblems() {
   return titles;
 }
 
+// Openbox's title bar, which prints in a bold sans face of 8 points beside an icon and three
+// buttons, cuts short a title that leaves it fewer than 110 pixels besides.
+void ExpectRoomForTheWholeTitle(const QWidget& window) {
+  const QFontMetrics titleBar(QFont("DejaVu Sans", 8, QFont::Bold));
+  constexpr int kIconAndButtons = 110;
+  EXPECT_GE(window.width(), titleBar.horizontalAdvance(window.windowTitle()) + kIconAndButtons)
+      << window.windowTitle().toStdString();
+}
+
+// The verdict keeps its size, which leaves room beside the problem, even where the title bar must
+// then cut the longest title short.
 void ExpectTheLessonWindowsTitle(const std::string& lesson) {
   EXPECT_EQ(FrontWindow().windowTitle().toStdString(), frmPR().windowTitle().toStdString())
       << lesson;
+  if (qobject_cast<const QMessageBox*>(&FrontWindow())) ExpectRoomForTheWholeTitle(FrontWindow());
 }
 
 // Each box in turn, from `box` on, and the dialog that judges it.
@@ -397,17 +410,10 @@ TEST(DialogsOverALesson, TheEndOfAnExampleOrAnExplanationLeavesTheStatementAndTh
 }
 
 TEST(ProblemReview, IsWideEnoughForTheWholeTitle) {
-  // Openbox's title bar, which prints in a bold sans face of 8 points beside an icon and three
-  // buttons, cuts short a title that leaves it fewer than 110 pixels besides.
-  const QFontMetrics titleBar(QFont("DejaVu Sans", 8, QFont::Bold));
-  constexpr int kIconAndButtons = 110;
   for (const char* title :
        {"Simplifying Trigonometric Expressions", "Trig Functions of Angle Measures"}) {
     Student student;
-    student.Then([&] {
-      EXPECT_GE(FrontWindow().width(), titleBar.horizontalAdvance(title) + kIconAndButtons)
-          << title;
-    });
+    student.Then([] { ExpectRoomForTheWholeTitle(FrontWindow()); });
     student.Clicks("Continue");
     frmTestProbReview(title, true, 1, {"", 'B', 'D'});
   }
