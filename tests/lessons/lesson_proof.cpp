@@ -69,7 +69,37 @@ void ExpectNothingGarbled(const Walk& walk) {
 void ExpectStated(const Walk& walk, const Solution& solution) {
   const std::string statement = Joined(walk.steps.front());
   for (const std::string& text : solution.shown) EXPECT_THAT(statement, HasSubstr(text));
+  if (solution.rounding) {
+    EXPECT_THAT(statement, HasSubstr(solution.rounding->note));
+  } else {
+    static const QRegularExpression kRoundingNote(R"(decimal place|\bnearest\b|\bround)");
+    EXPECT_FALSE(kRoundingNote.match(QString::fromStdString(statement)).hasMatch()) << statement;
+  }
   ExpectNothingGarbled(walk);
+}
+
+// In a worked example, the last "=" or "≈" printed before each rounded value is a "≈". The value
+// is taken where it is written last, since a given number may read the same.
+void ExpectRoundedValuesApproximated(const Walk& walk, const Solution& solution) {
+  if (!solution.rounding) return;
+  QString text;
+  for (const std::vector<std::string>& step : walk.steps) {
+    for (const std::string& printed : step) text += QString::fromStdString(printed) + '\n';
+  }
+  for (const std::string& value : solution.rounding->values) {
+    const QRegularExpression alone(R"((?<![\d.]))" +
+                                   QRegularExpression::escape(QString::fromStdString(value)) +
+                                   R"((?!\.?\d))");
+    qsizetype at = -1;
+    for (auto match = alone.globalMatch(text); match.hasNext();) at = match.next().capturedStart();
+    if (at < 0) {
+      ADD_FAILURE() << value << " is missing from " << text.toStdString();
+      continue;
+    }
+    const qsizetype sign = std::max(text.lastIndexOf('=', at), text.lastIndexOf(u'≈', at));
+    EXPECT_TRUE(sign >= 0 && text[sign] == u'≈')
+        << value << " is not approximated in " << text.left(at).toStdString();
+  }
 }
 
 // The example, the problem and its explanation that one seed gives are one problem.
@@ -81,8 +111,11 @@ void WalkProblemSections(const LessonRow& lesson, int seed) {
     ExpectStated(problem, posed.solution);
     EXPECT_EQ(problem.choices, ReadChoices(posed.choices));
     EXPECT_EQ(problem.right, Text(AnswerLetter(posed.choices.CorrectBox())));
-    ExpectStated(WalkLesson(lesson.title, Section::Explanation, seed), posed.solution);
-    ExpectStated(WalkLesson(lesson.title, Section::Example, seed), posed.solution);
+    for (const Section section : {Section::Explanation, Section::Example}) {
+      const Walk worked = WalkLesson(lesson.title, section, seed);
+      ExpectStated(worked, posed.solution);
+      ExpectRoundedValuesApproximated(worked, posed.solution);
+    }
   } catch (const std::runtime_error& error) {
     ADD_FAILURE() << error.what();
   }

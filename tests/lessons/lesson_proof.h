@@ -22,11 +22,21 @@ using IsRight = std::function<bool(const std::string& reading)>;
 
 // What a careful student makes of a problem, from the numbers shown and without the lesson's
 // formulas or tables.
+// A right answer that is shown rounded.
+struct Rounding {
+  // Where the statement says so: "to three decimal places".
+  std::string note;
+  // The rounded values as the worked example writes them, each after a "≈" and never after a "=".
+  std::vector<std::string> values;
+};
+
 struct Solution {
   // Texts that the statement must show, as a transcript reads them. Together they hold every
   // number that the solution used, and so tell this problem from all others.
   std::vector<std::string> shown;
   IsRight isRight;
+  // None when the right answer is exact, and the statement then speaks of no rounding.
+  std::optional<Rounding> rounding = std::nullopt;
 };
 
 // Right when the reading, less a unit at its end, is worth the value.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "base/numbers.h"
@@ -38,6 +39,12 @@ void TeachAt(double row, std::string_view markup);
 void TeachNext(std::string_view markup, double blankRows = 1);
 // A last teaching screen that only leads on to the examples.
 void LeadToExamples();
+
+// The sign between a step and its value: "≈" when the value is rounded, so that it is not taken
+// for exact.
+inline std::string EqualsOrApproximately(bool rounded) {
+  return rounded ? Text(Sign::Approximately) : "=";
+}
 
 // Plain text in a cell; the cursor goes to the next line.
 void PrintAt(Cell at, std::string_view text);

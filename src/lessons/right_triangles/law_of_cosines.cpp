@@ -39,6 +39,9 @@ void StateProblem(const Problem& problem) {
   PrintGiven(kFirstGivenRow + 1, problem.second);
   PrintGiven(kFirstGivenRow + 2, problem.angle);
   PrintAt({12, 22}, Text("Find ", problem.angle.OppositeSide()));
+  if (problem.IsLengthRounded()) {
+    PrintAt({13, 1}, Text("Give ", problem.angle.OppositeSide(), " to four decimal places."));
+  }
 }
 
 void PoseProblem(const Problem& problem, const Choices& choices) {
@@ -51,7 +54,8 @@ void PoseProblem(const Problem& problem, const Choices& choices) {
 constexpr int kEquationRow = 17;
 constexpr int kScratchRow = 19;
 
-// Where the terms of the law begin.
+// Where the law's sign of equality stands, and where its terms begin.
+constexpr int kEqualsCol = 5;
 constexpr int kFirstSquareCol = 6;
 constexpr int kSecondSquareCol = 9;
 constexpr int kProductCol = 12;
@@ -126,6 +130,10 @@ void MultiplyByCosine(const Problem& problem) {
   const int factorWidth = Len(Text(problem.TwiceProduct(), Sign::Dot));
   ShowValue(kProductCol + factorWidth, Len(term), cosine);
   LiftIntoEquation(kProductCol + factorWidth, Len(term));
+  // From the table's value on, the two sides are only about equal.
+  if (problem.angle.IsCosineRounded()) {
+    PrintAt({kEquationRow, kEqualsCol}, Text(Sign::Approximately));
+  }
 
   ShowValue(kProductCol, factorWidth + Len(NumToStr(cosine)), problem.CosineTerm());
   LiftIntoEquation(kProductCol, 10);
@@ -146,7 +154,8 @@ void AddAndSubtract(const Problem& problem) {
 void TakeSquareRoot(const Problem& problem) {
   Explain("By taking the square root of each side of the equation we will find the solution.");
   const std::string length = NumToStr(problem.WantedLength());
-  PrintAt({18.5, 3}, Text(problem.angle.OppositeSide(), " = ", length));
+  PrintAt({18.5, 3}, Text(problem.angle.OppositeSide(), " ",
+                          EqualsOrApproximately(problem.IsLengthRounded()), " ", length));
   DrawFrame({18.25, 2}, {18.9, 6.5 + Len(length)});
   ContinueScreen();
 }

@@ -41,6 +41,11 @@ double CosinesProblem::WantedSquare() const {
 
 double CosinesProblem::WantedLength() const { return RoundTo4Decimals(std::sqrt(WantedSquare())); }
 
+bool CosinesProblem::IsLengthRounded() const {
+  return angle.IsCosineRounded() ||
+         std::abs(WantedLength() * WantedLength() - WantedSquare()) > 1e-9;
+}
+
 CosinesProblem GenerateCosinesProblem(Random& random) {
   constexpr std::string_view kLabellings[] = {"bcA", "acB", "abC"};
   const std::string_view names = kLabellings[random.Below(3)];

@@ -18,6 +18,8 @@ struct CosinesProblem {
   double CosineTerm() const { return TwiceProduct() * angle.TableCosine(); }
   double WantedSquare() const;
   double WantedLength() const;
+  // Whether the length is rounded, by the table or by the square root.
+  bool IsLengthRounded() const;
 };
 
 CosinesProblem GenerateCosinesProblem(Random& random);

@@ -39,6 +39,10 @@ void StateProblem(const Problem& problem) {
   PrintGiven(kFirstGivenRow + 1, problem.facingWanted);
   PrintGiven(kFirstGivenRow + 2, problem.facingGiven);
   MarkupAt({11.6, 22}, Text(R"(\yFind )", problem.facingWanted.OppositeSide(), R"(\z)"));
+  if (problem.IsWantedLengthRounded()) {
+    MarkupAt({12.6, 1}, Text(R"(\yGive )", problem.facingWanted.OppositeSide(),
+                             R"( to two decimal places.\z)"));
+  }
 }
 
 void PoseProblem(const Problem& problem, const Choices& choices) {
@@ -52,6 +56,7 @@ void PoseProblem(const Problem& problem, const Choices& choices) {
 constexpr int kLeftCol = 11;
 constexpr int kRightCol = 21;
 constexpr int kFractionWidth = 7;
+constexpr int kEqualsCol = kLeftCol + kFractionWidth + 1;
 constexpr int kDenominatorRow = 18;
 constexpr float kScratchDepth = 1.4f;
 constexpr float kScratchRow = kDenominatorRow + kScratchDepth;
@@ -114,6 +119,8 @@ void LookUpSine(ObliqueAngle angle, int fractionCol) {
   ReadFromTable(FunctionOfAngle("sin", angle), angle.TableSine());
   ShowValueUnder(fractionCol, angle.TableSine());
   LiftIntoDenominator(fractionCol, kFractionWidth);
+  // From a rounded sine on, the two sides are only about equal.
+  if (angle.IsSineRounded()) PrintAt({17, kEqualsCol}, Text(Sign::Approximately));
 }
 
 void DivideOnTheRight(double quotient) {

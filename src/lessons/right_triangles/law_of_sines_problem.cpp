@@ -14,12 +14,17 @@ SinesProblem WithRandomMeasures(SinesProblem problem, int largestAngle, Random& 
   return problem;
 }
 
+double TrueLength(const SinesProblem& problem) {
+  return problem.side.length * std::sin(Radians(problem.facingWanted.degrees)) /
+         std::sin(Radians(problem.facingGiven.degrees));
+}
+
 }  // namespace
 
-double SinesProblem::WantedLength() const {
-  return RoundToDecimals(side.length * std::sin(Radians(facingWanted.degrees)) /
-                             std::sin(Radians(facingGiven.degrees)),
-                         2);
+double SinesProblem::WantedLength() const { return RoundToDecimals(TrueLength(*this), 2); }
+
+bool SinesProblem::IsWantedLengthRounded() const {
+  return std::abs(TrueLength(*this) - WantedLength()) > 1e-9;
 }
 
 double SinesProblem::TableQuotient() const {

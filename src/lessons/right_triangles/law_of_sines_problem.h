@@ -15,6 +15,7 @@ struct SinesProblem {
   // All to two decimal places. Working from a table rounds at each stage, so its result may differ
   // from the true length in the last place.
   double WantedLength() const;
+  bool IsWantedLengthRounded() const;
   double TableQuotient() const;
   double TableLength() const;
 };

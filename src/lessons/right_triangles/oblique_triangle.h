@@ -21,6 +21,12 @@ struct ObliqueAngle {
   char OppositeSide() const { return static_cast<char>(name - 'A' + 'a'); }
   double TableSine() const { return RoundTo4Decimals(std::sin(Radians(degrees))); }
   double TableCosine() const { return RoundTo4Decimals(std::cos(Radians(degrees))); }
+  // Whether the table rounds the value. Of the whole degrees, only 30 has an exact sine and only 60
+  // an exact cosine.
+  bool IsSineRounded() const { return std::abs(TableSine() - std::sin(Radians(degrees))) > 1e-9; }
+  bool IsCosineRounded() const {
+    return std::abs(TableCosine() - std::cos(Radians(degrees))) > 1e-9;
+  }
 };
 
 }  // namespace trig

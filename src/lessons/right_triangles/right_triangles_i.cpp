@@ -31,7 +31,12 @@ std::string ShortName(const Problem& problem) {
 
 void StateProblem(const Problem& problem) {
   PrintAt({5, 5}, "What is the " + LongName(problem));
-  PrintAt({6, 5}, "in the right triangle below?");
+  if (problem.IsRounded()) {
+    PrintAt({6, 5}, "in the right triangle below,");
+    PrintAt({7, 5}, "to three decimal places?");
+  } else {
+    PrintAt({6, 5}, "in the right triangle below?");
+  }
   PrintAt({12, 10}, "A");
   PrintAt({8, 28}, "B");
   PrintAt({12, 28}, "C");
@@ -117,14 +122,15 @@ void Divide(const Problem& problem) {
   Anim({.row = 16, .col = 28}, Left, 5);
   Anim({.row = 15, .col = 21, .width = 2, .height = 3}, Left, 2);
   Anim({.row = 16, .col = 17}, Right, 1);
-  PrintAt({16, 23}, "=");
+  PrintAt({16, 23}, EqualsOrApproximately(problem.IsRounded()));
   ContinueScreen();
   PrintAt({16, 25}, NumToStr(problem.Value()));
   ContinueScreen();
 }
 
 void StateAnswer(const Problem& problem) {
-  const std::string answer = Text(ShortName(problem), " = ", problem.Value());
+  const std::string answer = Text(ShortName(problem), " ",
+                                  EqualsOrApproximately(problem.IsRounded()), " ", problem.Value());
   Narrate("This is our final answer:");
   wbLocate(2.5, (38 - Len(answer)) / 2.0);
   wbWordWrap(Text(R"(\r)", answer, R"(\z)"));

@@ -25,6 +25,10 @@ Answer DrawDistractor(const Answer& right, Random& random) {
 
 }  // namespace
 
+bool SideRatioProblem::IsRounded() const {
+  return 1000 * triangle.Length(function.numerator) % triangle.Length(function.denominator) != 0;
+}
+
 SideRatioProblem GenerateSideRatioProblem(Random& random) {
   const RightTriangle primitive = GeneratePrimitiveTriangle(random);
   const RatioDefinition& function = DrawFunction(random);

@@ -12,6 +12,8 @@ struct SideRatioProblem {
   RatioDefinition function;
 
   double Value() const { return triangle.Ratio(function.numerator, function.denominator); }
+  // Whether the value has more than the three decimal places that it is shown with.
+  bool IsRounded() const;
 };
 
 SideRatioProblem GenerateSideRatioProblem(Random& random);

@@ -18,15 +18,20 @@ void Introduction() {
 
 std::string SineName(const Problem& problem) { return Text("sin ", problem.triangle.angle); }
 
+std::string SineRelation(const Problem& problem) {
+  return EqualsOrApproximately(problem.IsSineRounded());
+}
+
 void StateProblem(const Problem& problem) {
   DrawRightTriangle({11.2, 9}, {6.3, 24.7});
   PrintAt({11.7, 8}, "A");
   PrintAt({6, 26}, "B");
   PrintAt({11.7, 26}, "C");
   PrintAt({8, 14}, NumToStr(problem.triangle.ab));
-  PrintAt({10, 30}, Text(SineName(problem), "=", problem.Sine()));
+  PrintAt({10, 30}, Text(SineName(problem), SineRelation(problem), problem.Sine()));
   PrintAt({4, 1}, "In the right triangle below, what is the");
-  PrintAt({5, 1}, Text("length of side ", problem.LegName(), "?"));
+  PrintAt({5, 1}, Text("length of side ", problem.LegName(),
+                       problem.IsSineRounded() ? " to the nearest integer?" : "?"));
   PrintAt(problem.LegName() == 'a' ? Cell{9, 26} : Cell{12, 17}, Text(problem.LegName()));
 }
 
@@ -42,7 +47,8 @@ constexpr int kSlowly = 125;
 void ListGivenData(const Problem& problem) {
   Narrate("We are given the following data:");
   wbLocate(2.5, 1);
-  wbWordWrap(Text(Sign::Bullet, " ", SineName(problem), " = ", GeneralNumber(problem.Sine())));
+  wbWordWrap(Text(Sign::Bullet, " ", SineName(problem), " ", SineRelation(problem), " ",
+                  GeneralNumber(problem.Sine())));
   wbWordWrap(Text(Sign::Bullet, " the length of the hypotenuse"));
   ContinueScreen();
   Explain(Text("Let's use the given data to find the length of side ", problem.LegName(), "."));
@@ -61,9 +67,10 @@ void RecallDefinition(const Problem& problem) {
   ContinueScreen();
 }
 
+// From a rounded sine on, each side is only about equal to the other.
 void InsertGivenData(const Problem& problem) {
   MultiAnim({.row = 10, .col = 36, .width = 5}, "D04L29D02", Trail::KeepSource);
-  PrintAt({16, 12}, "=");
+  PrintAt({16, 12}, SineRelation(problem));
   ContinueScreen();
 
   // The letter and the hypotenuse each sweep their word away and stop in column 18.

@@ -10,6 +10,8 @@ double OppositeLegProblem::Sine() const {
   return triangle.Ratio(SideRole::Opposite, SideRole::Hypotenuse);
 }
 
+bool OppositeLegProblem::IsSineRounded() const { return 1000 * Leg() % triangle.ab != 0; }
+
 OppositeLegProblem GenerateOppositeLegProblem(Random& random) {
   const RightTriangle primitive = GeneratePrimitiveTriangle(random);
   return {primitive.ScaledBy(random.Rand(1, 3))};

@@ -10,7 +10,9 @@ struct OppositeLegProblem {
   bool operator==(const OppositeLegProblem&) const = default;
   RightTriangle triangle;
 
+  // To three decimal places, so that the leg worked out from it is rounded unless it is exact.
   double Sine() const;
+  bool IsSineRounded() const;
   char LegName() const { return triangle.angle == 'A' ? 'a' : 'b'; }
   int Leg() const { return triangle.Length(SideRole::Opposite); }
 };

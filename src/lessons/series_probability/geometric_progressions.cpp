@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "lessons/series_probability/geometric_progressions_problem.h"
 #include "lessons/series_probability/sequence_steps.h"
 
@@ -43,8 +45,13 @@ GivenTerms Given(const Problem& problem) {
   return {.terms = {problem.Term(1), problem.Term(2), problem.Term(3)}, .separator = ", "};
 }
 
+bool IsAnswerRounded(const Problem& problem) {
+  return std::ranges::any_of(kWantedTerms, [&](int n) { return problem.IsRounded(n); });
+}
+
 void StateProblem(const Problem& problem) {
   StateProgression("Find the next two terms of", Given(problem));
+  if (IsAnswerRounded(problem)) PrintAt({7, 5}, "to three decimal places.");
 }
 
 void PoseProblem(const Problem& problem, const Choices& choices) {
@@ -129,7 +136,9 @@ void EvaluatePowers(const Problem& problem) {
 
 void MultiplyOut(const Problem& problem) {
   const int col = HasPlainDigits(problem) ? 30 + Len(Text(problem.RatioToThe(4))) : 34;
-  for (const int n : kWantedTerms) PrintAt({RowOf(n), col}, "=");
+  for (const int n : kWantedTerms) {
+    PrintAt({RowOf(n), col}, EqualsOrApproximately(problem.IsRounded(n)));
+  }
   ContinueScreen();
   for (const int n : kWantedTerms) PrintAt({RowOf(n), col + 2}, WithRaisedMinus(problem.Term(n)));
   ContinueScreen();

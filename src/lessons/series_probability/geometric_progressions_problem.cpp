@@ -1,5 +1,6 @@
 #include "lessons/series_probability/geometric_progressions_problem.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 
@@ -45,6 +46,11 @@ double GeometricProgression::Term(int n) const {
   // Dividing last keeps a half exact, so that 3.2805 rounds up.
   const double thousandths = 1000 * first * WholePower(ratioTenths, n - 1) / WholePower(10, n - 1);
   return RoundToInteger(thousandths) / 1000;
+}
+
+bool GeometricProgression::IsRounded(int n) const {
+  const auto thousandths = static_cast<std::int64_t>(1000 * first * WholePower(ratioTenths, n - 1));
+  return thousandths % static_cast<std::int64_t>(WholePower(10, n - 1)) != 0;
 }
 
 GeometricProgression GenerateGeometricProgression(Random& random) {

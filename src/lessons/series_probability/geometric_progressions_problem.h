@@ -15,6 +15,8 @@ struct GeometricProgression {
   double RatioToThe(int exponent) const;
   // To three decimals, which rounds none but the fifth.
   double Term(int n) const;
+  // Whether term n has more decimals than that.
+  bool IsRounded(int n) const;
 };
 
 GeometricProgression GenerateGeometricProgression(Random& random);

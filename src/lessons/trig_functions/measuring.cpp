@@ -232,13 +232,16 @@ void FromRatioToAngle() {
 
 bool WantsBase(const Problem& problem) { return problem.wanted == Problem::Wanted::Base; }
 
+bool IsAnswerRounded(const Problem& problem) { return problem.IsRounded(problem.wanted); }
+
 void StateIsoscelesProblem(const Problem& problem) {
   Locate(4, 1);
   WordWrap38(Text("The vertex angle of an isosceles triangle is ", problem.vertexAngle,
                   " degrees.  One of the equal sides is ", problem.equalSide, " ",
                   problem.unit.name, ".  ",
-                  WantsBase(problem) ? "What is the length of the base?"
-                                     : "What is the length of the altitude to the base?"));
+                  WantsBase(problem) ? "What is the length of the base"
+                                     : "What is the length of the altitude to the base",
+                  IsAnswerRounded(problem) ? ", to three decimal places?" : "?"));
 }
 
 void PoseProblem(const Problem& problem, const Choices& choices) {
@@ -275,8 +278,8 @@ void SolveHalfTheTriangle(const Problem& problem) {
                          function, problem.vertexAngle / 2.0, Sign::Degree));
   ContinueScreen();
 
-  const std::string answer =
-      Text("x = ", problem.Length(problem.wanted), " ", problem.unit.abbreviation);
+  const std::string answer = Text("x ", EqualsOrApproximately(IsAnswerRounded(problem)), " ",
+                                  problem.Length(problem.wanted), " ", problem.unit.abbreviation);
   PrintAt({21, 17}, answer);
   DrawFrame({20.6, 16.5}, {21.8, 17 + Len(answer)});
   ContinueScreen();
@@ -286,12 +289,17 @@ void WorkExample(const Problem& problem) {
   StateIsoscelesProblem(problem);
   ContinueScreen();
 
-  qvDrawHorizLineWithColor(8, 1, 40, 2, kCyan);
-  Locate(9, 1);
+  // A statement that says the answer is rounded may take a fifth row. The paragraphs below it
+  // then close up by half a row, and so keep clear of the figure.
+  const int row = CurrentRowRoundedUp();
+  const double extraRows = row - 8;
+  qvDrawHorizLineWithColor(row, 1, 40, 2, kCyan);
+  Locate(row + 1, 1);
   WordWrap38("In this problem we will use sin or cos.");
   TeachNext(
       "Let's draw an isosceles triangle and label what is given.  We can then see the "
-      "relationship between what we are solving for and what is given.");
+      "relationship between what we are solving for and what is given.",
+      1 - extraRows / 2);
   DrawWhatIsGiven(problem);
   SolveHalfTheTriangle(problem);
 }

@@ -15,12 +15,19 @@ using enum IsoscelesProblem::Wanted;
 
 constexpr IsoscelesProblem::Unit kUnits[] = {{"feet", "ft"}, {"meters", "m"}, {"yards", "yd"}};
 
+double TrueLength(const IsoscelesProblem& problem, IsoscelesProblem::Wanted part) {
+  const double half = Radians(problem.vertexAngle) / 2;
+  return problem.equalSide * (part == Base ? 2 * std::sin(half) : std::cos(half));
+}
+
 }  // namespace
 
 double IsoscelesProblem::Length(Wanted part) const {
-  const double half = Radians(vertexAngle) / 2;
-  const double length = equalSide * (part == Base ? 2 * std::sin(half) : std::cos(half));
-  return RoundToDecimals(length, 3);
+  return RoundToDecimals(TrueLength(*this, part), 3);
+}
+
+bool IsoscelesProblem::IsRounded(Wanted part) const {
+  return std::abs(TrueLength(*this, part) - Length(part)) > 1e-9;
 }
 
 IsoscelesProblem GenerateIsoscelesProblem(Random& random) {

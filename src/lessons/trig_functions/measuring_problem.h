@@ -23,6 +23,8 @@ struct IsoscelesProblem {
 
   // Rounded to three decimals.
   double Length(Wanted part) const;
+  // Whether that took off any digits.
+  bool IsRounded(Wanted part) const;
 };
 
 IsoscelesProblem GenerateIsoscelesProblem(Random& random);

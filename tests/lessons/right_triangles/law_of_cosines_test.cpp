@@ -14,9 +14,23 @@ Solution Solve(const CosinesProblem& problem) {
   const auto firstEnd = std::polar<double>(first.length, 0);
   const auto secondEnd = std::polar<double>(second.length, std::numbers::pi * angle.degrees / 180);
   const char third = static_cast<char>('a' + 'b' + 'c' - first.name - second.name);
-  return {{Text(first.name, " = ", first.length), Text(second.name, " = ", second.length),
-           Text("∠", ToUpper(Text(third)), " = ", angle.degrees, "°"), Text("Find ", third)},
-          Worth(std::abs(firstEnd - secondEnd), 0.002)};
+  const double length = std::abs(firstEnd - secondEnd);
+  Solution solution{
+      {Text(first.name, " = ", first.length), Text(second.name, " = ", second.length),
+       Text("∠", ToUpper(Text(third)), " = ", angle.degrees, "°"), Text("Find ", third)},
+      Worth(length, 0.002)};
+  // Of the table's cosines only that of 60° is exact, and then only a whole length is.
+  const bool cosineRounded = angle.degrees != 60;
+  if (cosineRounded || std::abs(length - std::round(length)) > 1e-9) {
+    const double square =
+        RoundTo4Decimals(std::norm(firstEnd) + std::norm(secondEnd) -
+                         2 * first.length * second.length *
+                             RoundTo4Decimals(std::cos(std::numbers::pi * angle.degrees / 180)));
+    std::vector<std::string> values = {NumToStr(RoundTo4Decimals(std::sqrt(square)))};
+    if (cosineRounded) values.push_back(NumToStr(square));
+    solution.rounding = {"to four decimal places", values};
+  }
+  return solution;
 }
 
 INSTANTIATE_TEST_SUITE_P(LawOfCosines, LessonProof,
@@ -41,7 +55,7 @@ TEST(LawOfCosines, TheExampleWorksFromTheTableToTheRightChoice) {
   });
   EXPECT_THAT(AllText(WalkLesson("Law of Cosines", Section::Example, seed)),
               testing::ContainsRegex(
-                  "\n49\n+25\n+70\n.*cos 40° is .766.\n.766\n53.62\n+74\n20.38\n.* = 4.5144\n"));
+                  "\n49\n+25\n+70\n.*cos 40° is .766.\n.766\n≈53.62\n+74\n20.38\n.* ≈ 4.5144\n"));
   EXPECT_THAT(WalkLesson("Law of Cosines", Section::Problem, seed).choices,
               testing::Contains("4.5144"));
 }

@@ -12,11 +12,21 @@ using testing::HasSubstr;
 Solution Solve(const SinesProblem& problem) {
   const auto [side, first, second] = problem;
   const double height = side.length * std::cos(Radians(90 - first.degrees));
-  return {{Text(side.name, " = ", side.length),
-           Text("∠", first.name, " = ", first.degrees, "°∠", ToUpper(Text(side.name)), " = ",
-                second.degrees, "°"),
-           first.name == 'A' ? "Find a" : "Find b"},
-          Worth(height / std::cos(Radians(90 - second.degrees)), 0.00501)};
+  const double length = height / std::cos(Radians(90 - second.degrees));
+  Solution solution{{Text(side.name, " = ", side.length),
+                     Text("∠", first.name, " = ", first.degrees, "°∠", ToUpper(Text(side.name)),
+                          " = ", second.degrees, "°"),
+                     first.name == 'A' ? "Find a" : "Find b"},
+                    Worth(length, 0.00501)};
+  if (std::abs(100 * length - std::round(100 * length)) > 1e-6) {
+    // The worked example divides and multiplies by sines from a four-place table, to two places.
+    const auto hundredths = [](double x) { return RoundToDecimals(x, 2); };
+    const auto tableSine = [](int degrees) { return RoundTo4Decimals(std::sin(Radians(degrees))); };
+    const double worked =
+        hundredths(hundredths(side.length / tableSine(second.degrees)) * tableSine(first.degrees));
+    solution.rounding = {"to two decimal places", {NumToStr(worked)}};
+  }
+  return solution;
 }
 
 INSTANTIATE_TEST_SUITE_P(LawOfSines, LessonProof,

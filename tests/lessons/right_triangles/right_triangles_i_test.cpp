@@ -16,8 +16,15 @@ Solution Solve(const SideRatioProblem& problem) {
       {"sine", std::sin(theta)},         {"cosine", std::cos(theta)},
       {"tangent", std::tan(theta)},      {"secant", 1 / std::cos(theta)},
       {"cosecant", 1 / std::sin(theta)}, {"cotangent", 1 / std::tan(theta)}};
-  return {{Text("the ", problem.function.name, " of angle ", angle), Text("ABC", ab, ac, bc)},
-          Worth(values.at(problem.function.name), 0.0005)};
+  const double value = values.at(problem.function.name);
+  Solution solution{
+      {Text("the ", problem.function.name, " of angle ", angle), Text("ABC", ab, ac, bc)},
+      Worth(value, 0.0005)};
+  const double thousandths = value * 1000;
+  if (std::abs(thousandths - std::round(thousandths)) > 1e-6) {
+    solution.rounding = {"to three decimal places", {NumToStr(std::round(thousandths) / 1000)}};
+  }
+  return solution;
 }
 
 INSTANTIATE_TEST_SUITE_P(RightTrianglesI, LessonProof,
@@ -41,16 +48,21 @@ TEST(RightTrianglesI, AValueBelowOneStandsBehindABlank) {
 
 // The two lengths go round the figure, one each way, and sweep the words away.
 TEST(RightTrianglesI, TheExampleEndsOnTheLengthsAndTheirQuotient) {
-  const std::map<std::string_view, std::string> values = {{"sin", ".6"}, {"csc", "1.667"}};
-  for (const auto& [function, value] : values) {
+  struct Case {
+    std::string_view function;
+    std::string value;
+    std::string relation;
+  };
+  for (const auto& [function, value, relation] :
+       {Case{"sin", ".6", "="}, Case{"csc", "1.667", "≈"}}) {
     SCOPED_TRACE(function);
     const int seed = SeedOf(GenerateSideRatioProblem, [&](const SideRatioProblem& problem) {
       return problem.triangle.ab == 10 && problem.triangle.angle == 'A' &&
              problem.function.abbreviation == function;
     });
     EXPECT_THAT(AllText(WalkLesson("Right Triangles I", Section::Example, seed)),
-                testing::EndsWith(Text("\n=\n", value, "\nThis is our final answer:", function,
-                                       " A = ", value, "\n")));
+                testing::EndsWith(Text("\n", relation, "\n", value, "\nThis is our final answer:",
+                                       function, " A ", relation, " ", value, "\n")));
     const auto inked = [&](CellBlock cells) {
       return ExampleLeavesInk("Right Triangles I", seed, cells);
     };

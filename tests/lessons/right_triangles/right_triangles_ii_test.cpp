@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "lessons/lesson_proof.h"
 #include "lessons/right_triangles/right_triangles_ii_problem.h"
 
@@ -8,9 +10,14 @@ Solution Solve(const OppositeLegProblem& problem) {
   const char angle = problem.triangle.angle;
   const int hypotenuse = problem.triangle.ab;
   // The sine is shown to three places.
-  return {
-      {Text(hypotenuse, "sin ", angle, "=", problem.Sine()), angle == 'A' ? "side a?" : "side b?"},
-      Worth(hypotenuse * problem.Sine(), hypotenuse * 0.0005)};
+  const double thousandths = std::round(1000.0 * problem.Leg() / hypotenuse);
+  const double sine = thousandths / 1000;
+  const bool rounded = thousandths * hypotenuse != 1000 * problem.Leg();
+  Solution solution{{Text(hypotenuse, "sin ", angle, rounded ? "≈" : "=", sine),
+                     Text("side ", problem.LegName())},
+                    Worth(hypotenuse * sine, hypotenuse * 0.0005)};
+  if (rounded) solution.rounding = {"to the nearest integer?", {NumToStr(problem.Leg())}};
+  return solution;
 }
 
 INSTANTIATE_TEST_SUITE_P(RightTrianglesII, LessonProof,

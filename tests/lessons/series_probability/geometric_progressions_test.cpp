@@ -8,13 +8,17 @@ namespace {
 
 Solution Solve(const GeometricProgression& problem) {
   std::vector<std::string> a;
+  std::vector<std::string> rounded;
   std::int64_t tenThousandths = problem.first * 10000;
   for (int n = 1; n <= 5; ++n) {
     a.push_back(NumToStr(std::round(static_cast<double>(tenThousandths) / 10) / 1000));
+    if (tenThousandths % 10 != 0) rounded.push_back(a.back());
     tenThousandths = tenThousandths * problem.ratioTenths / 10;
   }
-  return {{Text("the sequence ", a[0], ", ", a[1], ", ", a[2], ",....")},
-          [=](const std::string& reading) { return reading == a[3] + ", " + a[4]; }};
+  Solution solution{{Text("the sequence ", a[0], ", ", a[1], ", ", a[2], ",....")},
+                    [=](const std::string& reading) { return reading == a[3] + ", " + a[4]; }};
+  if (!rounded.empty()) solution.rounding = {"to three decimal places", rounded};
+  return solution;
 }
 
 INSTANTIATE_TEST_SUITE_P(GeometricProgressions, LessonProof,

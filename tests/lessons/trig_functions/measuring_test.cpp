@@ -24,15 +24,21 @@ double WantedLength(const IsoscelesProblem& problem) {
 Solution Solve(const IsoscelesProblem& problem) {
   const bool wantsBase = problem.wanted == IsoscelesProblem::Wanted::Base;
   const std::string unit = Text(" ", problem.unit.name);
-  return {{Text(problem.vertexAngle, " degrees"), Text(problem.equalSide, unit),
-           wantsBase ? "length of the base" : "length of the altitude"},
-          Worth(WantedLength(problem), 0.0005, unit)};
+  const double length = WantedLength(problem);
+  Solution solution{{Text(problem.vertexAngle, " degrees"), Text(problem.equalSide, unit),
+                     wantsBase ? "length of the base" : "length of the altitude"},
+                    Worth(length, 0.0005, unit)};
+  const double thousandths = length * 1000;
+  if (std::abs(thousandths - std::round(thousandths)) > 1e-6) {
+    solution.rounding = {"to three decimal places?", {NumToStr(std::round(thousandths) / 1000)}};
+  }
+  return solution;
 }
 
 INSTANTIATE_TEST_SUITE_P(Measuring, LessonProof,
                          Row(kTitle, GenerateIsoscelesProblem, BuildIsoscelesChoices, Solve));
 
-// The question asks for no rounding, and a four-place table ends a thousandth or two away.
+// A student who works from a four-place table ends a thousandth or two away.
 TEST(Measuring, NoWrongChoiceIsWithinAHundredthOfTheLength) {
   for (int seed = 0; seed < kSeedCount; ++seed) {
     Random random(seed);
@@ -52,7 +58,7 @@ TEST(Measuring, TheExampleEndsAtWhatACalculatorGives) {
            problem.wanted == IsoscelesProblem::Wanted::Base;
   });
   EXPECT_THAT(AllText(WalkLesson(kTitle, Section::Example, seed)),
-              HasSubstr("x = 2·57·sin 20.5°\nx = 39.924 "));
+              HasSubstr("x = 2·57·sin 20.5°\nx ≈ 39.924 "));
 }
 
 TEST(Measuring, PromisesTheAnglesThatItTeaches) {
