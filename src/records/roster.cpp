@@ -32,7 +32,6 @@ std::string Folded(std::string_view name) {
 std::string Alike(std::string_view name) { return StripChars(Folded(name), " "); }
 
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
-bool HasLineBreak(std::string_view text) { return std::ranges::any_of(text, IsLineBreak); }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -153,7 +152,7 @@ List<Entry> Examine(const DataFile& file, std::string_view bytes, const Parser<E
   bool lineBreaks = false;
   EachRecord(file, [&](std::string_view record) {
     list.records.push_back(parse(record));
-    lineBreaks |= !list.records.back().Readable() && HasLineBreak(record);
+    lineBreaks |= !list.records.back().Readable() && HoldsLineBreak(record);
   })(bytes.substr(0, bytes.size() - torn));
   if (const auto utf8 = SavedAsUtf8(file, bytes)) list.flaws.push_back(*utf8);
   // As a text editor leaves a list that is otherwise sound.
@@ -169,9 +168,8 @@ List<Entry> Examine(const DataFile& file, std::string_view bytes, const Parser<E
                               " characters long, which is not a whole number of its ",
                               file.recordLength, "-character records"));
   }
-  if (lineBreaks || HasLineBreak(tail)) {
-    list.flaws.emplace_back(
-        "holds line breaks, though its records must follow one another without them");
+  if (lineBreaks || HoldsLineBreak(tail)) {
+    list.flaws.emplace_back(kHoldsLineBreaks);
   }
   return list;
 }
