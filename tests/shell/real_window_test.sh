@@ -7,25 +7,35 @@ set -euo pipefail
 folder=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
 
-# The server picks a free display itself and names it when it is ready, so that tests started side
-# by side never race for one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" 2>/dev/null &
-for ((tries = 0; tries < 100; ++tries)); do
-  [[ -s "$folder/display" ]] && break
-  sleep 0.1
-done
-[[ -s "$folder/display" ]] || { echo "Xvfb did not start" >&2 && exit 1; }
-export DISPLAY=":$(head -n 1 "$folder/display")"
-mkdir "$folder/course"
-cp "$1" "$folder/course/trigcourse"
-printf '%-21s991 ' 'Ann Lee' >"$folder/course/STUDENTS.DAT"
-# The D-Bus library, which Qt loads on a real display, leaks a block of its own.
-ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb "$folder/course/trigcourse" &
-program=$!
-
 login='Log In'
 menu='Trigonometry, Series and Probability'
 lesson='Definition of Angle'
+
+answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }
+
+# Starts a server on a display that it picks itself, so that tests started side by side never race
+# for one, and waits until it takes connections.
+start_server() {
+  rm -f "$folder/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" 2>"$folder/Xvfb.log" &
+  server=$!
+  for ((tries = 0; tries < 100; ++tries)); do
+    [[ -s "$folder/display" ]] && break
+    sleep 0.1
+  done
+  [[ -s "$folder/display" ]] || return 1
+  export DISPLAY=":$(head -n 1 "$folder/display")"
+  for ((tries = 0; tries < 100; ++tries)); do
+    answers && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+stop_server() {
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+}
 
 window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
 # With no window manager, nothing else hands out the keyboard.
@@ -36,17 +46,50 @@ ended() { ! kill -0 "$program" 2>/dev/null; }
 press_until() {
   local deadline=$((SECONDS + 60))
   until "${@:3}" >/dev/null; do
+    if [[ $3 != ended ]] && ended; then
+      echo "the program ended while waiting in \"$1\" for: ${*:3}" >&2
+      return 1
+    fi
     if ((SECONDS > deadline)); then
       echo "pressing $2 in \"$1\" never led to: ${*:3}" >&2
-      exit 1
+      return 1
     fi
     if focus "$1"; then xdotool key "$2"; fi
     sleep 0.3
   done
 }
 
-press_until "$login" alt+l window "$menu"
-press_until "$menu" alt+s window "$lesson"
-press_until "$lesson" Escape window "$menu"
-press_until "$menu" alt+x ended
-wait "$program"
+walk_through() {
+  rm -rf "$folder/course" && mkdir "$folder/course"
+  cp "$1" "$folder/course/trigcourse"
+  printf '%-21s991 ' 'Ann Lee' >"$folder/course/STUDENTS.DAT"
+  # The D-Bus library, which Qt loads on a real display, leaks a block of its own.
+  ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb "$folder/course/trigcourse" >"$folder/course.log" 2>&1 &
+  program=$!
+  press_until "$login" alt+l window "$menu" &&
+    press_until "$menu" alt+s window "$lesson" &&
+    press_until "$lesson" Escape window "$menu" &&
+    press_until "$menu" alt+x ended &&
+    wait "$program"
+}
+
+# A server that stops answering is the machine's fault, not the program's: that alone earns one
+# more try, on a server of its own.
+for try in 1 2; do
+  if ! start_server; then
+    echo "Xvfb did not start on a display that takes connections:" >&2
+    cat "$folder/Xvfb.log" >&2
+    stop_server
+    continue
+  fi
+  if walk_through "$1"; then exit 0; fi
+  kill "$program" 2>/dev/null || true
+  if answers; then
+    cat "$folder/course.log" >&2
+    exit 1
+  fi
+  echo "the X server on $DISPLAY stopped answering (try $try):" >&2
+  cat "$folder/course.log" "$folder/Xvfb.log" >&2
+  stop_server
+done
+exit 1
