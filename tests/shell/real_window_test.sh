@@ -73,8 +73,8 @@ walk_through() {
     wait "$program"
 }
 
-# A server that stops answering is the machine's fault, not the program's: that alone earns one
-# more try, on a server of its own.
+# A server that stops answering, or that the program cannot reach, is the machine's fault, not the
+# program's: that alone earns one more try, on a server of its own.
 for try in 1 2; do
   if ! start_server; then
     echo "Xvfb did not start on a display that takes connections:" >&2
@@ -84,11 +84,11 @@ for try in 1 2; do
   fi
   if walk_through "$1"; then exit 0; fi
   kill "$program" 2>/dev/null || true
-  if answers; then
+  if answers && ! grep -q 'could not connect to display' "$folder/course.log"; then
     cat "$folder/course.log" >&2
     exit 1
   fi
-  echo "the X server on $DISPLAY stopped answering (try $try):" >&2
+  echo "the X server on $DISPLAY could not be reached (try $try):" >&2
   cat "$folder/course.log" "$folder/Xvfb.log" >&2
   stop_server
 done
