@@ -73,6 +73,8 @@ class ChoiceDialog : public QDialog {
     setWindowTitle(ToQt(title));
   }
 
+  int TitleWidth() const { return titleWidth_; }
+
   QPushButton* NewChoice(const char* caption, std::optional<int> choice) {
     QPushButton* button = NewButton(caption);
     connect(button, &QPushButton::clicked, this, [this, choice] { Choose(choice); });
@@ -122,18 +124,21 @@ class ChoiceDialog : public QDialog {
 
 class CorrectDialog : public ChoiceDialog {
  public:
-  CorrectDialog() : ChoiceDialog(LessonWindowTitle()) {
+  CorrectDialog() : ChoiceDialog(LessonWindowTitle()), content_(new QWidget(this)) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     // Narrower by 20 pixels than it was drawn for, so that on a screen of 1280 by 720 it finds room
-    // beside every problem.
-    setFixedSize(FromTwips(0, 0, 5160, 4275).size());
+    // beside every problem, unless its title needs some of them; the content keeps to the middle.
+    const QRect drawn = FromTwips(0, 0, 5460, 4275);
+    const int narrow = drawn.width() - 20;
+    setFixedSize(std::clamp(TitleWidth(), narrow, drawn.width()), drawn.height());
+    content_->setGeometry((width() - narrow) / 2, 0, narrow, height());
     for (const auto& [left, color] : {std::pair(2415, kWhite), std::pair(2445, kShadow)}) {
       SetColors(Place(new QWidget, FromTwips(left, 240, 30, 3840)), color, kBlack);
     }
   }
 
   void ShowVerdict(bool correct) {
-    NewPictureView(correct ? Picture::Correct : Picture::Incorrect, this)->move(56, 27);
+    NewPictureView(correct ? Picture::Correct : Picture::Incorrect, content_)->move(56, 27);
     Place(Label("Your answer is:", kLargeFont), {4, 90, 154, 24});
     Place(correct ? Label("Correct", kTitleFont, kBlue) : Label("Incorrect", kTitleFont, kRed),
           {4, 116, 154, 32});
@@ -153,7 +158,7 @@ class CorrectDialog : public ChoiceDialog {
         {LeaveLesson, "Leave Lesson", 3240}};
     for (const auto& [option, caption, top] : kOptions) {
       QPushButton* cmdOption = NewChoice(caption, static_cast<int>(option));
-      cmdOption->setGeometry(FromTwips(2700, top, 2175, 615));
+      Place(cmdOption, FromTwips(2700, top, 2175, 615));
       if (option == suggested) cmdOption->setFocus();
     }
     const Point place = ClearOf(kept, width(), height());
@@ -164,11 +169,12 @@ class CorrectDialog : public ChoiceDialog {
 
  private:
   QWidget& Place(QWidget* control, QRect place) {
-    control->setParent(this);
+    control->setParent(content_);
     control->setGeometry(place);
     return *control;
   }
 
+  QWidget* const content_;
   int promptTop_ = 104;
 };
 

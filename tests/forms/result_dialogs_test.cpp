@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMessageBox>
 
 #include <functional>
 #include <limits>
@@ -267,12 +266,10 @@ void ExpectRoomForTheWholeTitle(const QWidget& window) {
       << window.windowTitle().toStdString();
 }
 
-// The verdict keeps its size, which leaves room beside the problem, even where the title bar must
-// then cut the longest title short.
 void ExpectTheLessonWindowsTitle(const std::string& lesson) {
   EXPECT_EQ(FrontWindow().windowTitle().toStdString(), frmPR().windowTitle().toStdString())
       << lesson;
-  if (qobject_cast<const QMessageBox*>(&FrontWindow())) ExpectRoomForTheWholeTitle(FrontWindow());
+  ExpectRoomForTheWholeTitle(FrontWindow());
 }
 
 // Each box in turn, from `box` on, and the dialog that judges it.
