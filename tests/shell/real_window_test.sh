@@ -13,14 +13,16 @@ lesson='Definition of Angle'
 
 answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }
 
-# Starts a server on a display that it picks itself, so that tests started side by side never race
-# for one, and waits until it takes connections.
+# start_server [DISPLAY]: starts a server, on a display that it picks itself unless one is named, so
+# that tests started side by side never race for one, and waits until it takes connections.
 start_server() {
   rm -f "$folder/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" 2>"$folder/Xvfb.log" &
+  Xvfb "$@" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" \
+    2>"$folder/Xvfb.log" &
   server=$!
   for ((tries = 0; tries < 100; ++tries)); do
     [[ -s "$folder/display" ]] && break
+    kill -0 "$server" 2>/dev/null || break
     sleep 0.1
   done
   [[ -s "$folder/display" ]] || return 1
@@ -74,9 +76,11 @@ walk_through() {
 }
 
 # A server that stops answering, or that the program cannot reach, is the machine's fault, not the
-# program's: that alone earns one more try, on a server of its own.
+# program's: that alone earns one more try, on a server of its own and on another display.
 for try in 1 2; do
-  if ! start_server; then
+  display=()
+  ((try == 1)) || display=(":$((100 + RANDOM % 900))")
+  if ! start_server "${display[@]}"; then
     echo "Xvfb did not start on a display that takes connections:" >&2
     cat "$folder/Xvfb.log" >&2
     stop_server
