@@ -31,6 +31,8 @@ double RoundToDecimals(double x, int places) {
 
 double RoundTo4Decimals(double x) { return RoundToDecimals(x, 4); }
 
+bool IsRoundedFrom(double exact, double shown) { return std::abs(shown - exact) > 1e-9; }
+
 std::int64_t GCD(std::int64_t a, std::int64_t b) {
   if (a == 0 || b == 0) return 0;
   while (a % b != 0) a = std::exchange(b, a % b);

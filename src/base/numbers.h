@@ -20,6 +20,9 @@ int RoundUp(double x);
 double RoundToInteger(double x);
 double RoundToDecimals(double x, int places);
 double RoundTo4Decimals(double x);
+// Whether a value shown as `shown` is not the exact one, so that it must be marked as rounded. The
+// last bits of a double are not counted.
+bool IsRoundedFrom(double exact, double shown);
 
 // 0 when either is 0. May be negative when an argument is.
 std::int64_t GCD(std::int64_t a, std::int64_t b);

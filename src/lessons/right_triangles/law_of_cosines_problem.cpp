@@ -42,8 +42,7 @@ double CosinesProblem::WantedSquare() const {
 double CosinesProblem::WantedLength() const { return RoundTo4Decimals(std::sqrt(WantedSquare())); }
 
 bool CosinesProblem::IsLengthRounded() const {
-  return angle.IsCosineRounded() ||
-         std::abs(WantedLength() * WantedLength() - WantedSquare()) > 1e-9;
+  return angle.IsCosineRounded() || IsRoundedFrom(WantedSquare(), WantedLength() * WantedLength());
 }
 
 CosinesProblem GenerateCosinesProblem(Random& random) {

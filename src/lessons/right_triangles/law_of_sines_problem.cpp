@@ -24,7 +24,7 @@ double TrueLength(const SinesProblem& problem) {
 double SinesProblem::WantedLength() const { return RoundToDecimals(TrueLength(*this), 2); }
 
 bool SinesProblem::IsWantedLengthRounded() const {
-  return std::abs(TrueLength(*this) - WantedLength()) > 1e-9;
+  return IsRoundedFrom(TrueLength(*this), WantedLength());
 }
 
 double SinesProblem::TableQuotient() const {

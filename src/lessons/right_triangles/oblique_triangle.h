@@ -23,10 +23,8 @@ struct ObliqueAngle {
   double TableCosine() const { return RoundTo4Decimals(std::cos(Radians(degrees))); }
   // Whether the table rounds the value. Of the whole degrees, only 30 has an exact sine and only 60
   // an exact cosine.
-  bool IsSineRounded() const { return std::abs(TableSine() - std::sin(Radians(degrees))) > 1e-9; }
-  bool IsCosineRounded() const {
-    return std::abs(TableCosine() - std::cos(Radians(degrees))) > 1e-9;
-  }
+  bool IsSineRounded() const { return IsRoundedFrom(std::sin(Radians(degrees)), TableSine()); }
+  bool IsCosineRounded() const { return IsRoundedFrom(std::cos(Radians(degrees)), TableCosine()); }
 };
 
 }  // namespace trig

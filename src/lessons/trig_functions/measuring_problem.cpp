@@ -27,7 +27,7 @@ double IsoscelesProblem::Length(Wanted part) const {
 }
 
 bool IsoscelesProblem::IsRounded(Wanted part) const {
-  return std::abs(TrueLength(*this, part) - Length(part)) > 1e-9;
+  return IsRoundedFrom(TrueLength(*this, part), Length(part));
 }
 
 IsoscelesProblem GenerateIsoscelesProblem(Random& random) {
