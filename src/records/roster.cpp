@@ -72,8 +72,8 @@ std::string Visible(const DataFile& file, std::string_view bytes, std::size_t fr
       shown += '*';
     } else if (IsLineBreak(c)) {
       shown += "[line break]";
-      if (c == '\r' && at + 1 < end && bytes[at + 1] == '\n' && !MayBePassword(file, bytes, at + 1))
-        ++at;
+      const bool windowsLineEnd = c == '\r' && at + 1 < end && bytes[at + 1] == '\n';
+      if (windowsLineEnd && !MayBePassword(file, bytes, at + 1)) ++at;
     } else if (!IsStorable(CharCode(c))) {
       shown += Text("[code ", CharCode(c), "]");
     } else {

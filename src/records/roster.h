@@ -41,8 +41,8 @@ struct StudentNotAdded : std::runtime_error {
 
 // Adds to the single-user list, with a number that no record of it holds, readable or not, and
 // that no result of a former student in RECORDS.DAT or Diag.dat holds. Blanks around the name, and
-// doubled ones, are dropped. Nothing is written into a list that cannot be
-// read whole: one with a torn record or line breaks.
+// doubled ones, are dropped. Nothing is written into a list that cannot be read whole: one with a
+// torn record or line breaks.
 StudentEntry AddStudent(const std::filesystem::path& folder, std::u32string_view typedName);
 
 }  // namespace trig

@@ -20,8 +20,6 @@ namespace trig {
 
 using IsRight = std::function<bool(const std::string& reading)>;
 
-// What a careful student makes of a problem, from the numbers shown and without the lesson's
-// formulas or tables.
 // A right answer that is shown rounded.
 struct Rounding {
   // Where the statement says so: "to three decimal places".
@@ -30,6 +28,8 @@ struct Rounding {
   std::vector<std::string> values;
 };
 
+// What a careful student makes of a problem, from the numbers shown and without the lesson's
+// formulas or tables.
 struct Solution {
   // Texts that the statement must show, as a transcript reads them. Together they hold every
   // number that the solution used, and so tell this problem from all others.
