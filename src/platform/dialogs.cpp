@@ -72,14 +72,22 @@ int RunModal(QDialog& dialog) {
   return RunModal(dialog, [] { return false; });
 }
 
-int RunModal(QDialog& dialog, const std::function<bool()>& interrupted) {
+void ShowModal(QDialog& dialog) {
+  if (dialog.isVisible()) return;
   QWidget* owner = WindowInFront();
   dialog.setWindowModality(Qt::ApplicationModal);
-  if (!dialog.isVisible()) {
-    dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowMinMaxButtonsHint);
-    dialog.winId();
-    if (owner) dialog.windowHandle()->setTransientParent(owner->windowHandle());
-  }
+  dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowMinMaxButtonsHint);
+  dialog.winId();
+  if (owner) dialog.windowHandle()->setTransientParent(owner->windowHandle());
+  dialog.show();
+  // Painted now, the dialog is not left blank by work that keeps the events waiting.
+  QCoreApplication::processEvents();
+  dialog.repaint();
+}
+
+int RunModal(QDialog& dialog, const std::function<bool()>& interrupted) {
+  QWidget* owner = dialog.isVisible() ? nullptr : WindowInFront();
+  ShowModal(dialog);
   // Some window managers offer to minimise a dialog all the same, and take the windows under it
   // along; on a desktop without a task bar nothing would bring them back.
   const QObject whileShown;
@@ -91,7 +99,6 @@ int RunModal(QDialog& dialog, const std::function<bool()>& interrupted) {
         dialog.showNormal();
       },
       Qt::QueuedConnection);
-  dialog.show();
   TheHost().WaitUntil([&] { return !dialog.isVisible() || interrupted(); });
   return dialog.result();
 }

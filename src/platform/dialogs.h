@@ -17,6 +17,10 @@ int RunModal(QDialog& dialog);
 // Returns as soon as `interrupted` holds, too. The dialog then stays up, and may be run again.
 int RunModal(QDialog& dialog, const std::function<bool()>& interrupted);
 
+// Shows the dialog as RunModal does, without waiting: for work that the student should see the
+// dialog wait for.
+void ShowModal(QDialog& dialog);
+
 void CenterForm(QWidget& form);
 
 enum class MessageIcon { None, Information, Warning, Error };

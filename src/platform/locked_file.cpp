@@ -34,22 +34,40 @@ struct stat StatusOf(int file) {
   return status;
 }
 
-std::string ReadAll(int file, int recordLength, const RecordsVisitor& visit) {
+bool HasAppendOnlyAttribute(int file) {
+  struct statx status {};
+  Check(statx(file, "", AT_EMPTY_PATH, 0, &status) == 0);
+  return (status.stx_attributes & STATX_ATTR_APPEND) != 0;
+}
+
+// Reads up to the length that the file had when the reading began, since another computer may be
+// adding to it meanwhile.
+FileReading ReadAll(int file, int recordLength, const RecordsVisitor& visit, off_t from = 0) {
   constexpr int kRecordsAtOnce = 2048;
-  const off_t size = StatusOf(file).st_size;
+  const struct stat status = StatusOf(file);
+  FileReading reading{.found = true,
+                      .identity = {status.st_dev, status.st_ino},
+                      .appendOnly = HasAppendOnlyAttribute(file),
+                      .length = status.st_size};
+  const off_t end = status.st_size;
+  if (from > end) throw FileError("The file was cut short while it was read");
   std::string buffer(kRecordsAtOnce * recordLength, '\0');
-  off_t offset = 0;
-  while (size - offset >= recordLength) {
-    const ssize_t count = pread(file, buffer.data(), buffer.size(), offset);
+  off_t offset = from;
+  while (end - offset >= recordLength) {
+    const off_t wholeLeft = (end - offset) / recordLength * recordLength;
+    const ssize_t count =
+        pread(file, buffer.data(), std::min<off_t>(std::ssize(buffer), wholeLeft), offset);
     Check(count >= 0);
     const ssize_t whole = count - count % recordLength;
     if (whole == 0) throw FileError("The file was cut short while it was read");
-    visit(std::string_view(buffer).substr(0, whole));
+    if (visit) visit(std::string_view(buffer).substr(0, whole));
     offset += whole;
   }
-  const ssize_t count = pread(file, buffer.data(), size - offset, offset);
+  reading.tail.resize(end - offset);
+  const ssize_t count = pread(file, reading.tail.data(), reading.tail.size(), offset);
   Check(count >= 0);
-  return buffer.substr(0, count);
+  if (count < std::ssize(reading.tail)) throw FileError("The file was cut short while it was read");
+  return reading;
 }
 
 // Past the limit, the system would write only part of the record.
@@ -68,11 +86,27 @@ void WriteAll(int file, off_t offset, std::string_view bytes) {
   }
 }
 
+// Where the file system cannot take room ahead, the room that the disk has left decides. A write
+// into the last block that the file has already takes none; one that reaches into new blocks may
+// need a block of their addresses too.
+void CheckFreeRoom(int file, off_t offset, off_t length) {
+  struct statfs disk {};
+  Check(fstatfs(file, &disk) == 0);
+  const off_t block = disk.f_frsize > 0 ? disk.f_frsize : disk.f_bsize;
+  const off_t newBlocks = (offset + length + block - 1) / block - (offset + block - 1) / block;
+  if (newBlocks == 0) return;
+  constexpr off_t kForAddresses = 2;
+  // The disk keeps some blocks for the administrator alone.
+  const auto room = geteuid() == 0 ? disk.f_bfree : disk.f_bavail;
+  if (std::cmp_less(room, newBlocks + kForAddresses)) Fail(ENOSPC);
+}
+
 // Room on the disk taken before the write, so that a full disk refuses the record before any of
-// it goes in. Not every file system can do this.
+// it goes in.
 void ReserveRoom(int file, off_t offset, off_t length) {
   if (fallocate(file, FALLOC_FL_KEEP_SIZE, offset, length) == 0) return;
   if (errno != EOPNOTSUPP && errno != ENOSYS) Fail(errno);
+  CheckFreeRoom(file, offset, length);
 }
 
 // Nothing that went into a file that can only grow at its end can be taken back. So a record goes
@@ -82,7 +116,8 @@ void ReserveRoom(int file, off_t offset, off_t length) {
 void AppendAtEnd(int file, off_t offset, std::string_view record) {
   const off_t size = StatusOf(file).st_size;
   if (size % std::ssize(record) != 0) {
-    throw LastingFileError("can only be added to, and its last record is cut short", true);
+    throw LastingFileError("can only be added to, and its last record is cut short",
+                           Aftermath::NeedsMending);
   }
   // Another program that takes no lock may have added a record since the count was taken.
   if (size != offset) throw FileError("The file grew while the record was being added");
@@ -98,13 +133,13 @@ void AppendAtEnd(int file, off_t offset, std::string_view record) {
     if (rest.size() == record.size()) throw;
     throw LastingFileError(
         Text("can only be added to, and the record could not be added whole (", error.what(), ")"),
-        true);
+        Aftermath::NeedsMending);
   }
   if (fdatasync(file) != 0) {
     throw LastingFileError(Text("can only be added to, and took the whole record but could not "
                                 "flush it to the disk (",
-                                std::strerror(errno), "), so it may have been saved"),
-                           false);
+                                std::strerror(errno), ")"),
+                           Aftermath::MayBeSaved);
   }
 }
 
@@ -150,9 +185,21 @@ void FlushFolderOf(const std::filesystem::path& path) {
   if (folder >= 0) Check(fsync(folder) == 0 || errno == EINVAL);
 }
 
+// Where a missing file would be created: where its name leads, when that is a link.
+std::filesystem::path WhereCreated(const std::filesystem::path& path) {
+  std::filesystem::path target = path;
+  std::error_code error;
+  for (int links = 0; links < 40 && std::filesystem::is_symlink(target, error); ++links) {
+    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) break;
+    target = next.is_absolute() ? next : FolderOf(target) / next;
+  }
+  return target;
+}
+
 }  // namespace
 
-std::string ReadRecords(const std::filesystem::path& path, int recordLength,
+FileReading ReadRecords(const std::filesystem::path& path, int recordLength,
                         const RecordsVisitor& visit) {
   const FileHandle file(open(path.c_str(), O_RDONLY | kOpenFlags));
   if (file < 0 && errno == ENOENT) return {};
@@ -160,15 +207,37 @@ std::string ReadRecords(const std::filesystem::path& path, int recordLength,
   return ReadAll(file, recordLength, visit);
 }
 
-bool MayWrite(const std::filesystem::path& path) {
-  if (access(path.c_str(), W_OK) == 0) return true;
-  return errno == ENOENT && access(FolderOf(path).c_str(), W_OK | X_OK) == 0;
-}
-
-bool IsAppendOnlyAndTorn(const std::filesystem::path& path, int recordLength) {
-  struct statx status {};
-  if (statx(AT_FDCWD, path.c_str(), 0, STATX_SIZE, &status) != 0) return false;
-  return (status.stx_attributes & STATX_ATTR_APPEND) != 0 && status.stx_size % recordLength != 0;
+std::optional<std::string> WhyNotWritable(const std::filesystem::path& path) {
+  if (access(path.c_str(), W_OK) == 0) return {};
+  switch (errno) {
+    case ENOENT:
+      break;
+    case EROFS:
+      return "the disk or share that holds it is read-only";
+    case EACCES:
+    case EPERM:
+      return "the file is read-only";
+    default:
+      return std::strerror(errno);
+  }
+  const std::filesystem::path created = WhereCreated(path);
+  const std::filesystem::path folder = FolderOf(created);
+  if (access(folder.c_str(), W_OK | X_OK) == 0) return {};
+  const bool link = created != path;
+  const std::string where =
+      link ? Text("it is a link to ", created.string(), ", and ", folder.string()) : "its folder";
+  switch (errno) {
+    case ENOENT:
+    case ENOTDIR:
+      return Text(where, " is gone");
+    case EROFS:
+      return Text(where, " lies on a disk or share that is read-only");
+    case EACCES:
+    case EPERM:
+      return Text(where, " is read-only");
+    default:
+      return Text(where, " cannot be written (", std::strerror(errno), ")");
+  }
 }
 
 FileHandle::~FileHandle() {
@@ -185,36 +254,46 @@ LockedFile::LockedFile(const std::filesystem::path& path, int recordLength)
   // The lock's last holder may have put a new file under this name since it was opened here.
   struct stat named {};
   Check(stat(path.c_str(), &named) == 0);
-  if (named.st_ino != StatusOf(file_).st_ino) throw FileError("The file was replaced");
+  const struct stat status = StatusOf(file_);
+  if (named.st_ino != status.st_ino) throw FileError("The file was replaced");
+  identity_ = {status.st_dev, status.st_ino};
 }
 
-std::int64_t LockedFile::RecordCount() const { return StatusOf(file_).st_size / recordLength_; }
+std::int64_t LockedFile::Length() const { return StatusOf(file_).st_size; }
 
-void LockedFile::Read(const RecordsVisitor& visit) const { ReadAll(file_, recordLength_, visit); }
+FileReading LockedFile::ReadFrom(std::int64_t from, const RecordsVisitor& visit) const {
+  return ReadAll(file_, recordLength_, visit, from);
+}
 
-std::string LockedFile::ReadEnd(int count) const {
-  const off_t size = StatusOf(file_).st_size;
-  std::string bytes(std::min<off_t>(count, size), '\0');
-  const ssize_t read = pread(file_, bytes.data(), bytes.size(), size - std::ssize(bytes));
+std::string LockedFile::ReadAt(std::int64_t from, int count) const {
+  std::string bytes(count, '\0');
+  const ssize_t read = pread(file_, bytes.data(), bytes.size(), from);
   Check(read >= 0);
   bytes.resize(read);
   return bytes;
 }
 
 void LockedFile::Write(std::int64_t index, std::string_view record) {
-  CheckSizeLimit(index * recordLength_ + std::ssize(record));
-  if (appendOnly_) return AppendAtEnd(file_, index * recordLength_, record);
-  const off_t sizeBefore = StatusOf(file_).st_size;
+  const off_t offset = index * recordLength_;
+  CheckSizeLimit(offset + std::ssize(record));
+  if (appendOnly_) return AppendAtEnd(file_, offset, record);
+  const off_t sizeBefore = Length();
+  // What the record writes over: another record, or a torn one.
+  const std::string before = ReadAt(offset, Len(record));
   try {
-    WriteAll(file_, index * recordLength_, record);
+    WriteAll(file_, offset, record);
     Check(fdatasync(file_) == 0);
     if (sizeBefore == 0) FlushFolderOf(path_);
   } catch (const FileError& error) {
-    // Left in place, a record that was written but not flushed would be doubled by the next try.
-    if (ftruncate(file_, sizeBefore) != 0) {
+    // Left in place, a record that was written but not flushed would be doubled by the next try,
+    // or would stand in the place of the one it replaced without being sure to last.
+    try {
+      WriteAll(file_, offset, before);
+      Check(ftruncate(file_, sizeBefore) == 0);
+    } catch (const FileError& undoing) {
       throw LastingFileError(Text("could not keep the record safely (", error.what(),
-                                  "), nor take it back (", std::strerror(errno), ")"),
-                             false);
+                                  "), nor put back what the file held (", undoing.what(), ")"),
+                             Aftermath::MayBeSaved);
     }
     throw;
   }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,30 +20,49 @@ struct FileError : std::runtime_error {
   int cause;
 };
 
+// What a failure that cannot be tried again has left in the file.
+enum class Aftermath {
+  NeedsMending,  // the file holds, or may now hold, what keeps it from taking a record
+  MayBeSaved,    // the record may be in the file, whole, and nothing needs mending
+};
+
 // Trying again cannot help, or would make the change twice. The message says what happened, in
 // words that follow the file's name.
 struct LastingFileError : FileError {
-  LastingFileError(const std::string& what, bool needsMending)
-      : FileError(what), needsMending(needsMending) {}
+  LastingFileError(const std::string& what, Aftermath aftermath)
+      : FileError(what), aftermath(aftermath) {}
 
-  // The file ends, or may now end, in a torn record, and so takes none until somebody mends it.
-  bool needsMending;
+  Aftermath aftermath;
 };
 
 // Is given whole records only, many at a time and in the order of the file.
 using RecordsVisitor = std::function<void(std::string_view records)>;
 
-// Takes no lock, so it holds up no writer. A missing file is an empty one. Returns what follows the
-// last whole record: a torn record, or nothing.
-std::string ReadRecords(const std::filesystem::path& path, int recordLength,
+// Which file a name led to, so that a file put in its place can be told from it.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// What a reading found of the file around its records.
+struct FileReading {
+  bool found = false;  // a missing file is an empty one
+  FileIdentity identity;
+  bool appendOnly = false;
+  // What was read: the file's length when the reading began. Records added while it ran are left
+  // to the next reading.
+  std::int64_t length = 0;
+  std::string tail;  // what follows the last whole record: a torn record, or nothing
+};
+
+// Takes no lock, so it holds up no writer.
+FileReading ReadRecords(const std::filesystem::path& path, int recordLength,
                         const RecordsVisitor& visit);
 
-// Whether this user may write the file, or create it when it is missing.
-bool MayWrite(const std::filesystem::path& path);
-
-// Whether the file system lets the file grow only at its end, and it ends in a torn record, after
-// which no record can be added.
-bool IsAppendOnlyAndTorn(const std::filesystem::path& path, int recordLength);
+// Why this user cannot write the file, or create it where it is missing, in words that follow
+// "cannot be written, since": nothing when they can.
+std::optional<std::string> WhyNotWritable(const std::filesystem::path& path);
 
 // An open file that is closed with its owner.
 class FileHandle {
@@ -62,10 +82,13 @@ class LockedFile {
  public:
   LockedFile(const std::filesystem::path& path, int recordLength);
 
-  std::int64_t RecordCount() const;
-  void Read(const RecordsVisitor& visit) const;
-  // The file's last bytes, up to the count, a torn record among them.
-  std::string ReadEnd(int count) const;
+  FileIdentity Identity() const { return identity_; }
+  std::int64_t Length() const;
+  std::int64_t RecordCount() const { return Length() / recordLength_; }
+  // The records from the byte at `from`, a whole number of records into the file, to its end.
+  FileReading ReadFrom(std::int64_t from, const RecordsVisitor& visit) const;
+  // As many of the bytes from that place as the file holds.
+  std::string ReadAt(std::int64_t from, int count) const;
 
   // Whether the file system lets the file grow only at its end. Such a file takes a record only
   // at its end and after whole records, and nothing that went into it can be taken back. A record
@@ -75,8 +98,9 @@ class LockedFile {
   bool AppendOnly() const { return appendOnly_; }
 
   // Both return once the record is on the disk. A record that would take the file past this
-  // process's limit on the size of a file is refused before any of it is written. After a failure
-  // the file is no longer than it was, or else the failure is a LastingFileError.
+  // process's limit on the size of a file, or need room that the disk has not got, is refused
+  // before any of it is written. After a failure the file holds what it held, or else the failure
+  // is a LastingFileError.
   void Write(std::int64_t index, std::string_view record);
   void Append(std::string_view record) { Write(RecordCount(), record); }
 
@@ -84,6 +108,7 @@ class LockedFile {
   std::filesystem::path path_;
   int recordLength_;
   FileHandle file_;
+  FileIdentity identity_;
   bool appendOnly_ = false;
 };
 

@@ -111,13 +111,15 @@ std::string OwnerKey(const StudentEntry& student) {
   return kCourseCode + ZeroPadded(student.classNum, 2) + ZeroPadded(student.studentNum, 2);
 }
 
-std::optional<int> OwnerStudentNum(std::string_view record, int classNum) {
-  const std::string course = Text(kCourseCode, ZeroPadded(classNum, 2));
-  if (!record.starts_with(course) || record.size() < course.size() + 2) return {};
+std::optional<Owner> OwnerOf(std::string_view record) {
+  constexpr std::string_view kCourse = kCourseCode;
+  constexpr std::size_t kOwnerLength = kCourse.size() + 4;
+  if (record.size() < kOwnerLength || !record.starts_with(kCourse)) return {};
   bool sound = true;
-  const int studentNum = Digits(record.substr(course.size(), 2), sound);
+  const Owner owner{.classNum = Digits(record.substr(kCourse.size(), 2), sound),
+                    .studentNum = Digits(record.substr(kCourse.size() + 2, 2), sound)};
   if (!sound) return {};
-  return studentNum;
+  return owner;
 }
 
 std::string FormatResult(const StudentEntry& student, Date date, const ResultEntry& result) {

@@ -13,10 +13,19 @@ struct DataFile {
   const char* name;
   int recordLength;
   int passwordAt = 0;  // where a record's password begins, in a list that holds one
+  // What a record's first bytes hold, by which a reading sees whether records stand in step: '#'
+  // a digit, 'A' a character other than a digit, '.' any character that a record may hold. Any
+  // shift of the records puts one of them out of place.
+  const char* layout = nullptr;
 };
 
-inline constexpr DataFile kRecordsFile{"RECORDS.DAT", 25};
-inline constexpr DataFile kDiagnosticFile{"Diag.dat", 72};
+inline constexpr DataFile kRecordsFile{.name = "RECORDS.DAT",
+                                       .recordLength = 25,
+                                       .layout = "A.##########"};
+inline constexpr DataFile kDiagnosticFile{
+    .name = "Diag.dat",
+    .recordLength = 72,
+    .layout = "A.##########AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"};
 inline constexpr DataFile kSingleUserStudentsFile{"STUDENTS.DAT", 25};
 inline constexpr DataFile kNetworkStudentsFile{"STUDENTS.DAT", 31, 25};
 inline constexpr DataFile kClassesFile{"CLASSES.DAT", 32};
@@ -53,8 +62,12 @@ struct ClassEntry {
 
 // How every result and diagnostic record of this student in this course begins.
 std::string OwnerKey(const StudentEntry& student);
-// The student number of a result or diagnostic record of this course and class, if it is one.
-std::optional<int> OwnerStudentNum(std::string_view record, int classNum);
+// The class and student numbers of a result or diagnostic record of this course, if it is one.
+struct Owner {
+  int classNum;
+  int studentNum;
+};
+std::optional<Owner> OwnerOf(std::string_view record);
 
 std::string FormatResult(const StudentEntry& student, Date date, const ResultEntry& result);
 std::string FormatDiagnostic(const StudentEntry& student, Date date, std::string_view chosenLetters,

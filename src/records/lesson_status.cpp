@@ -12,26 +12,32 @@ bool HasTest(const LessonEntry& lesson) {
 }  // namespace
 
 LessonStatus::LessonStatus(int passingPercent) : passingPercent_(passingPercent) {
-  for (const Unit& unit : Curriculum())
-    codes_.emplace_back(unit.lessons.size(), ProgressCode::None);
+  for (const Unit& unit : Curriculum()) lessons_.emplace_back(unit.lessons.size());
 }
 
 void LessonStatus::Add(const ResultEntry& result) {
-  if (result.unitNum < 1 || result.unitNum > std::ssize(codes_)) return;
-  std::vector<ProgressCode>& unit = codes_[result.unitNum - 1];
+  if (result.unitNum < 1 || result.unitNum > std::ssize(lessons_)) return;
+  std::vector<Progress>& unit = lessons_[result.unitNum - 1];
   if (result.lessonNum < 1 || result.lessonNum > std::ssize(unit)) return;
 
-  ProgressCode& code = unit[result.lessonNum - 1];
-  if (result.kind != ResultKind::Practice) {
-    const bool passed = 100 * result.correct >= passingPercent_ * result.attempted;
-    code = passed ? ProgressCode::Completed : ProgressCode::Tested;
-  } else if (code == ProgressCode::None) {
-    code = ProgressCode::Worked;
+  Progress& lesson = unit[result.lessonNum - 1];
+  if (result.kind == ResultKind::Practice) {
+    lesson.practised = true;
+  } else {
+    lesson = {.practised = lesson.practised,
+              .tested = true,
+              .lastAttempted = result.attempted,
+              .lastCorrect = result.correct};
   }
 }
 
 ProgressCode LessonStatus::OfLesson(int unitNum, int lessonNum) const {
-  return codes_.at(unitNum - 1).at(lessonNum - 1);
+  const Progress& lesson = lessons_.at(unitNum - 1).at(lessonNum - 1);
+  if (lesson.tested) {
+    const bool passed = 100 * lesson.lastCorrect >= passingPercent_ * lesson.lastAttempted;
+    return passed ? ProgressCode::Completed : ProgressCode::Tested;
+  }
+  return lesson.practised ? ProgressCode::Worked : ProgressCode::None;
 }
 
 ProgressCode LessonStatus::OfUnit(int unitNum) const {

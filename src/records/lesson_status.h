@@ -14,7 +14,8 @@ enum class ProgressCode : char {
   Completed = 'C',  // the last test was passed
 };
 
-// How far one student has come in every lesson.
+// How far one student has come in every lesson. The passing grade is applied when a code is
+// asked for, so that results can be gathered before the class is known.
 class LessonStatus {
  public:
   explicit LessonStatus(int passingPercent = kDefaultPassingPercent);
@@ -27,10 +28,18 @@ class LessonStatus {
   ProgressCode OfUnit(int unitNum) const;
 
   int PassingPercent() const { return passingPercent_; }
+  void SetPassingPercent(int passingPercent) { passingPercent_ = passingPercent; }
 
  private:
+  struct Progress {
+    bool practised = false;
+    bool tested = false;
+    int lastAttempted = 0;  // in the last test
+    int lastCorrect = 0;
+  };
+
   int passingPercent_;
-  std::vector<std::vector<ProgressCode>> codes_;
+  std::vector<std::vector<Progress>> lessons_;
 };
 
 }  // namespace trig

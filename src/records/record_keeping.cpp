@@ -5,7 +5,6 @@
 #include "base/fatal.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "platform/hourglass.h"
 #include "platform/programs.h"
 #include "records/file_access.h"
 #include "records/saving.h"
@@ -17,6 +16,8 @@ struct RecordKeeping {
   std::optional<Login> login;
   LessonStatus status;
   std::vector<ResultEntry> activities;
+  FileVerdict records;
+  FileVerdict diagnostics;
 };
 
 RecordKeeping& State() {
@@ -24,30 +25,18 @@ RecordKeeping& State() {
   return state;
 }
 
-// Visits every whole record of RECORDS.DAT, and returns whether the file holds line breaks, as one
-// written by hand does: its lines are not its records.
-bool ReadResults(const std::filesystem::path& dataFolder,
-                 const std::function<void(std::string_view record)>& visit) {
-  bool lineBreaks = false;
-  const auto visitEach = EachRecord(kRecordsFile, visit);
-  const std::string torn = ReadRecords(dataFolder / kRecordsFile.name, kRecordsFile.recordLength,
-                                       [&](std::string_view records) {
-                                         lineBreaks = lineBreaks || HoldsLineBreak(records);
-                                         visitEach(records);
-                                       });
-  return lineBreaks || HoldsLineBreak(torn);
-}
+constexpr int kOwners = 100 * 100;
 
-// A file that can only be added to takes no record after a torn one.
-std::optional<std::string> WhyAppendOnlyAndTorn(const std::filesystem::path& dataFolder,
-                                                const DataFile& file) {
-  if (!IsAppendOnlyAndTorn(dataFolder / file.name, file.recordLength)) return {};
-  return Text(file.name, " can only be added to, and its last record is cut short");
-}
+int OwnerIndex(const Owner& owner) { return owner.classNum * 100 + owner.studentNum; }
 
 int MinutesBegun(double seconds) {
   constexpr double kMostWholeMinutes = 998;
   return Int(std::clamp(seconds / 60, 0.0, kMostWholeMinutes)) + 1;
+}
+
+// "RECORDS.DAT in /school/courses".
+std::string Named(const FileVerdict& verdict) {
+  return Text(verdict.file.name, " in ", FolderName(verdict.folder));
 }
 
 void Keep(ResultKind kind, const ActivityResult& result) {
@@ -58,21 +47,23 @@ void Keep(ResultKind kind, const ActivityResult& result) {
                           .attempted = result.attempted,
                           .correct = result.correct,
                           .minutes = MinutesBegun(result.seconds)};
-  auto& [login, status, activities] = State();
-  if (login) {
-    const std::string record = FormatResult(login->student, TheHost().Today(), entry);
-    SaveOrEnd(login->dataFolder, kRecordsFile, [&](LockedFile& file) { file.Append(record); });
+  RecordKeeping& state = State();
+  if (state.login) {
+    const std::string record = FormatResult(state.login->student, TheHost().Today(), entry);
+    SaveOrEnd(state.records, [&](LockedFile& file) { file.Append(record); });
   }
-  status.Add(entry);
-  if (std::ssize(activities) == kMaxRunActivities) activities.erase(activities.begin());
-  activities.push_back(entry);
+  state.status.Add(entry);
+  if (std::ssize(state.activities) == kMaxRunActivities) {
+    state.activities.erase(state.activities.begin());
+  }
+  state.activities.push_back(entry);
 }
 
 // The place of the student's earlier diagnostic record, or else the end of the file.
 std::int64_t DiagnosticRecordIndex(const LockedFile& file, const std::string& owner) {
   std::optional<std::int64_t> earlier;
   std::int64_t index = 0;
-  file.Read(EachRecord(kDiagnosticFile, [&](std::string_view record) {
+  file.ReadFrom(0, EachRecord(kDiagnosticFile, [&](std::string_view record) {
     if (record.starts_with(owner)) earlier = index;
     ++index;
   }));
@@ -81,48 +72,93 @@ std::int64_t DiagnosticRecordIndex(const LockedFile& file, const std::string& ow
 
 }  // namespace
 
-void ResetRecords() { State() = RecordKeeping(); }
-
-std::optional<std::string> LogIn(const Login& login) {
-  const Hourglass reading;
-  State() = RecordKeeping();
-  if (!MayWrite(login.dataFolder / kRecordsFile.name)) {
-    return Text(kRecordsFile.name, " cannot be written");
+std::vector<std::string> ResultFiles::Faults() const {
+  if (records_.unreadable) {
+    return {Text(Named(records_), " cannot be read (", *records_.unreadable,
+                 "), so no result can be saved in it.")};
   }
-  if (auto why = WhyAppendOnlyAndTorn(login.dataFolder, kRecordsFile)) return why;
-  const std::string owner = OwnerKey(login.student);
-  LessonStatus status;
-  bool lineBreaks = false;
-  ReadOrEnd(login.dataFolder, kRecordsFile, [&] {
-    status = LessonStatus(login.passingPercent);
-    lineBreaks = ReadResults(login.dataFolder, [&](std::string_view record) {
-      if (!record.starts_with(owner)) return;
-      if (const auto result = ParseResult(record)) status.Add(*result);
+  const auto why = records_.WhyToMend();
+  if (!why) return {};
+  return {Text(kRecordsFile.name, " ", *why, ". No result can be saved in it until ",
+               records_.lineBreaks ? "they are taken out." : "it is mended.")};
+}
+
+LessonStatus ResultFiles::StatusOf(const StudentEntry& student, int passingPercent) const {
+  const int index = OwnerIndex({student.classNum, student.studentNum});
+  LessonStatus status = statusAt_.empty() || statusAt_[index] < 0 ? LessonStatus()
+                                                                  : statuses_[statusAt_[index]];
+  status.SetPassingPercent(passingPercent);
+  return status;
+}
+
+ResultFiles::Numbers ResultFiles::StudentNumsInResults(int classNum) const {
+  for (const FileVerdict* verdict : {&records_, &diagnostics_}) {
+    if (verdict->unreadable) {
+      return {.unknown = Text(verdict->file.name, " in the program's folder cannot be read (",
+                              *verdict->unreadable, ")")};
+    }
+  }
+  Numbers numbers;
+  for (int studentNum = 0; studentNum < 100; ++studentNum) {
+    const int index = OwnerIndex({classNum, studentNum});
+    if (statusAt_[index] >= 0 || inDiagnostics_[index]) numbers.taken.push_back(studentNum);
+  }
+  return numbers;
+}
+
+ResultFiles ReadResultFiles(const std::filesystem::path& dataFolder) {
+  ResultFiles files;
+  files.records_ = Judge(dataFolder, kRecordsFile, [&files] {
+    files.statusAt_.assign(kOwners, -1);
+    files.statuses_.clear();
+    return EachRecord(kRecordsFile, [&files](std::string_view record) {
+      const auto owner = OwnerOf(record);
+      if (!owner) return;
+      const auto result = ParseResult(record);
+      // A record that cannot be parsed still keeps its student's number from a newcomer.
+      int& at = files.statusAt_[OwnerIndex(*owner)];
+      if (at < 0) {
+        at = static_cast<int>(files.statuses_.size());
+        files.statuses_.emplace_back();
+      }
+      if (result) files.statuses_[at].Add(*result);
     });
   });
-  if (lineBreaks) return Text(kRecordsFile.name, " ", kHoldsLineBreaks);
-  State() = {login, status};
+  files.diagnostics_ = Judge(dataFolder, kDiagnosticFile, [&files] {
+    files.inDiagnostics_.assign(kOwners, false);
+    return EachRecord(kDiagnosticFile, [&files](std::string_view record) {
+      if (const auto owner = OwnerOf(record)) files.inDiagnostics_[OwnerIndex(*owner)] = true;
+    });
+  });
+  if (files.statusAt_.empty()) files.statusAt_.assign(kOwners, -1);
+  if (files.inDiagnostics_.empty()) files.inDiagnostics_.assign(kOwners, false);
+  return files;
+}
+
+void ResetRecords() { State() = RecordKeeping(); }
+
+std::optional<std::string> LogIn(const Login& login, const ResultFiles& files) {
+  State() = RecordKeeping();
+  if (const auto why = files.Records().WhyUnsavable()) return Text(Named(files.Records()), " ", *why);
+  State() = {.login = login,
+             .status = files.StatusOf(login.student, login.passingPercent),
+             .records = files.Records(),
+             .diagnostics = files.Diagnostics()};
   return {};
 }
 
-std::vector<std::string> RecordsFaults(const std::filesystem::path& dataFolder) {
-  const Hourglass reading;
-  bool lineBreaks = false;
-  const auto failure = KeepTrying(
-      kBriefPatience, [&] { lineBreaks = ReadResults(dataFolder, [](std::string_view) {}); });
-  if (failure) {
-    return {Text(kRecordsFile.name, " in ", FolderName(dataFolder), " cannot be read (", *failure,
-                 "), so no result can be saved in it.")};
-  }
-  if (!lineBreaks) return {};
-  return {Text(kRecordsFile.name, " ", kHoldsLineBreaks,
-               ". No result can be saved in it until they are taken out.")};
+std::optional<std::string> LogIn(const Login& login) {
+  return LogIn(login, ReadResultFiles(login.dataFolder));
 }
 
 std::optional<std::string> WhyDiagnosticUnsavable() {
-  const std::optional<Login>& login = CurrentLogin();
-  if (!login) return {};
-  return WhyAppendOnlyAndTorn(login->dataFolder, kDiagnosticFile);
+  RecordKeeping& state = State();
+  if (!state.login) return {};
+  state.diagnostics = Judge(state.login->dataFolder, kDiagnosticFile);
+  if (const auto why = state.diagnostics.WhyUnsavable()) {
+    return Text(Named(state.diagnostics), " ", *why);
+  }
+  return {};
 }
 
 const std::optional<Login>& CurrentLogin() { return State().login; }
@@ -137,14 +173,14 @@ void SaveTestRecord(TestKind kind, const ActivityResult& result) {
 }
 
 void SaveDiagnosticRecord(const std::string& chosenLetters, const std::string& correctLetters) {
-  const std::optional<Login>& login = CurrentLogin();
-  if (!login) return;
+  RecordKeeping& state = State();
+  if (!state.login) return;
   const std::string record =
-      FormatDiagnostic(login->student, TheHost().Today(), chosenLetters, correctLetters);
-  SaveOrEnd(login->dataFolder, kDiagnosticFile, [&](LockedFile& file) {
+      FormatDiagnostic(state.login->student, TheHost().Today(), chosenLetters, correctLetters);
+  SaveOrEnd(state.diagnostics, [&](LockedFile& file) {
     // Where the earlier record cannot be written over, the new one follows it: the last counts.
     if (file.AppendOnly()) return file.Append(record);
-    file.Write(DiagnosticRecordIndex(file, OwnerKey(login->student)), record);
+    file.Write(DiagnosticRecordIndex(file, OwnerKey(state.login->student)), record);
   });
 }
 

@@ -372,27 +372,14 @@ std::string StorableName(std::u32string_view typed) {
 }
 
 // The numbers under which former students' results are kept, whether or not they are listed.
-std::vector<int> NumbersInResults(const std::filesystem::path& folder) {
-  std::vector<int> numbers;
-  for (const DataFile& file : {kRecordsFile, kDiagnosticFile}) {
-    const auto failure = KeepTrying(kBriefPatience, [&] {
-      std::vector<bool> found(kMaxStudentNum + 1);
-      ReadRecords(folder / file.name, file.recordLength,
-                  EachRecord(file, [&](std::string_view record) {
-                    const auto number = OwnerStudentNum(record, kSingleUserClassNum);
-                    if (number && *number <= kMaxStudentNum) found[*number] = true;
-                  }));
-      for (int number = 1; number <= kMaxStudentNum; ++number) {
-        if (found[number]) numbers.push_back(number);
-      }
-    });
-    if (failure) {
-      throw StudentNotAdded(Text("The name was not added, because ", file.name,
-                                 " in the program's folder cannot be read (", *failure,
-                                 "), and a new student must not get a former student's number."));
-    }
+std::vector<int> NumbersInResults(const ResultFiles& results) {
+  ResultFiles::Numbers numbers = results.StudentNumsInResults(kSingleUserClassNum);
+  if (numbers.unknown) {
+    throw StudentNotAdded(Text("The name was not added, because ", *numbers.unknown,
+                               ", and a new student must not get a former student's number."));
   }
-  return numbers;
+  std::erase_if(numbers.taken, [](int number) { return number < 1 || number > kMaxStudentNum; });
+  return numbers.taken;
 }
 
 // A gap in the numbers is filled last, since a former student's results may still carry it. The
@@ -419,7 +406,7 @@ StudentEntry AppendStudent(LockedFile& file, const std::string& name,
                            const std::vector<int>& numbersInResults) {
   const DataFile& list = kSingleUserStudentsFile;
   std::string bytes;
-  file.Read([&bytes](std::string_view some) { bytes += some; });
+  file.ReadFrom(0, [&bytes](std::string_view some) { bytes += some; });
   const List<StudentEntry> students = Examine(list, bytes, kParseSingleUserStudent);
   if (!students.flaws.empty()) {
     throw StudentNotAdded(Text("The name was not added, since ", list.name, " ",
@@ -494,9 +481,10 @@ Roster ReadNetworkRoster(const std::filesystem::path& folder, int passwordOffset
   return roster;
 }
 
-StudentEntry AddStudent(const std::filesystem::path& folder, std::u32string_view typedName) {
+StudentEntry AddStudent(const std::filesystem::path& folder, std::u32string_view typedName,
+                        const ResultFiles& results) {
   const std::string name = StorableName(typedName);
-  const std::vector<int> numbersInResults = NumbersInResults(folder);
+  const std::vector<int> numbersInResults = NumbersInResults(results);
   const DataFile& list = kSingleUserStudentsFile;
   StudentEntry added;
   const auto failure = KeepTrying(kBriefPatience, [&] {
@@ -508,6 +496,10 @@ StudentEntry AddStudent(const std::filesystem::path& folder, std::u32string_view
                                " in the program's folder cannot be written (", *failure, ")."));
   }
   return added;
+}
+
+StudentEntry AddStudent(const std::filesystem::path& folder, std::u32string_view typedName) {
+  return AddStudent(folder, typedName, ReadResultFiles(folder));
 }
 
 }  // namespace trig

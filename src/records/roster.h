@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "records/formats.h"
+#include "records/record_keeping.h"
 
 // Who can log in, and what a teacher should mend in the lists that say so. A list that cannot be
 // read at all ends the program.
@@ -43,6 +44,9 @@ struct StudentNotAdded : std::runtime_error {
 // that no result of a former student in RECORDS.DAT or Diag.dat holds. Blanks around the name, and
 // doubled ones, are dropped. Nothing is written into a list that cannot be read whole: one with a
 // torn record or line breaks.
+// The first takes the results from the login's reading; the second reads them itself.
+StudentEntry AddStudent(const std::filesystem::path& folder, std::u32string_view typedName,
+                        const ResultFiles& results);
 StudentEntry AddStudent(const std::filesystem::path& folder, std::u32string_view typedName);
 
 }  // namespace trig

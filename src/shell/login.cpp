@@ -11,6 +11,7 @@
 #include "base/text.h"
 #include "forms/login_forms.h"
 #include "platform/dialogs.h"
+#include "platform/hourglass.h"
 #include "platform/qt.h"
 #include "records/record_keeping.h"
 #include "records/roster.h"
@@ -35,10 +36,21 @@ struct Lists {
 constexpr Lists kSingleUserLists{"the list of students", false};
 constexpr Lists kNetworkLists{"the class and student lists", true};
 
+// The lists and the results, each read once, with the login already up and the hourglass over it,
+// since a large RECORDS.DAT takes a while.
+template <typename ReadRoster>
+std::pair<Roster, ResultFiles> ReadDataFolder(const std::filesystem::path& dataFolder,
+                                              LoginDialog& form, const ReadRoster& readRoster) {
+  ShowModal(form);
+  const Hourglass reading;
+  Roster roster = readRoster();
+  return {std::move(roster), ReadResultFiles(dataFolder)};
+}
+
 // What the teacher should mend in the lists and in RECORDS.DAT, said once, before anyone logs in.
-void ReportFaults(const std::filesystem::path& dataFolder,
-                  const std::vector<std::string>& listFaults, const Lists& lists) {
-  const std::vector<std::string> recordsFaults = RecordsFaults(dataFolder);
+void ReportFaults(const ResultFiles& files, const std::vector<std::string>& listFaults,
+                  const Lists& lists) {
+  const std::vector<std::string> recordsFaults = files.Faults();
   std::vector<std::string> faults = listFaults;
   std::ranges::copy(recordsFaults, std::back_inserter(faults));
   if (faults.empty()) return;
@@ -68,9 +80,9 @@ bool MayLogIn(const Roster& roster, const StudentEntry& student) {
 }
 
 // Better to say so now than when the first result is lost.
-bool LogInIfSavable(const Login& login) {
-  if (const auto why = LogIn(login)) {
-    Refuse(Text("Your results could not be saved, because ", *why,
+bool LogInIfSavable(const Login& login, const ResultFiles& files) {
+  if (const auto why = LogIn(login, files)) {
+    Refuse(Text("Your results cannot be saved, because ", *why,
                 ". Please tell your teacher, or skip the login to work without saving."));
     return false;
   }
@@ -108,16 +120,17 @@ bool KnowsPassword(const StudentEntry& student, int passwordOffset) {
 }  // namespace
 
 LoginOutcome frmLogin(const std::filesystem::path& dataFolder) {
-  Roster roster = ReadSingleUserRoster(dataFolder);
-  ReportFaults(dataFolder, roster.faults, kSingleUserLists);
   SingleUserLoginForm form;
+  auto [roster, files] =
+      ReadDataFolder(dataFolder, form, [&] { return ReadSingleUserRoster(dataFolder); });
+  ReportFaults(files, roster.faults, kSingleUserLists);
   ListNames(*form.lstStudents, roster.students);
   roster.students.empty() ? form.txtNewName->setFocus() : form.lstStudents->setFocus();
 
   const auto logIn = [&] {
     if (const auto row = form.SelectedStudent()) {
       const StudentEntry& student = roster.students[*row];
-      return MayLogIn(roster, student) && LogInIfSavable({dataFolder, student});
+      return MayLogIn(roster, student) && LogInIfSavable({dataFolder, student}, files);
     }
     Refuse(
         "Please choose your name from the list. If it is not there, type it and click "
@@ -126,7 +139,8 @@ LoginOutcome frmLogin(const std::filesystem::path& dataFolder) {
   };
   const auto addStudent = [&] {
     try {
-      const StudentEntry added = AddStudent(dataFolder, form.txtNewName->text().toStdU32String());
+      const StudentEntry added =
+          AddStudent(dataFolder, form.txtNewName->text().toStdU32String(), files);
       roster = ReadSingleUserRoster(dataFolder);
       ListNames(*form.lstStudents, roster.students);
       const auto place =
@@ -142,10 +156,11 @@ LoginOutcome frmLogin(const std::filesystem::path& dataFolder) {
 }
 
 LoginOutcome frmNetworkLogin(const std::filesystem::path& dataFolder, int passwordOffset) {
-  const Roster roster = ReadNetworkRoster(dataFolder, passwordOffset);
-  ReportFaults(dataFolder, roster.faults, kNetworkLists);
-  std::vector<Login> classmates;
   NetworkLoginForm form;
+  const auto [roster, files] = ReadDataFolder(
+      dataFolder, form, [&] { return ReadNetworkRoster(dataFolder, passwordOffset); });
+  ReportFaults(files, roster.faults, kNetworkLists);
+  std::vector<Login> classmates;
   QObject::connect(form.lstClasses, &QListWidget::currentRowChanged, [&](int row) {
     classmates.clear();
     form.lstStudents->clear();
@@ -164,7 +179,7 @@ LoginOutcome frmNetworkLogin(const std::filesystem::path& dataFolder, int passwo
     if (const auto row = form.SelectedStudent()) {
       const Login login = classmates[*row];
       return MayLogIn(roster, login.student) && KnowsPassword(login.student, passwordOffset) &&
-             LogInIfSavable(login);
+             LogInIfSavable(login, files);
     }
     Refuse("Please choose your class and then your name. If either is missing, tell your teacher.");
     return false;

@@ -142,7 +142,7 @@ class MainMenu {
 
   void RunDiagnosticTest() {
     if (const auto why = WhyDiagnosticUnsavable()) {
-      return ShowMessage(Text("The results of the diagnostic test could not be saved, because ",
+      return ShowMessage(Text("The results of the diagnostic test cannot be saved, because ",
                               *why, ". Please tell your teacher."),
                          MessageIcon::Warning, kDiagnosticTestTitle);
     }

@@ -140,7 +140,6 @@ TEST_F(RecordKeepingTest, AnAppendOnlyFileIsAddedToAndItsLastDiagnosticRecordCou
 
 TEST_F(RecordKeepingTest, AnUnreadableFileIsNamedWithItsFolderAndTheReason) {
   const std::pair<std::string, std::function<void()>> readers[] = {
-      {"RECORDS.DAT", [&] { LogInAs(1); }},
       {"STUDENTS.DAT", [&] { ReadSingleUserRoster(folder.path); }},
       {"CLASSES.DAT", [&] { ReadNetworkRoster(folder.path, 7); }}};
   for (const auto& [name, read] : readers) {
@@ -156,19 +155,20 @@ TEST_F(RecordKeepingTest, RecordsWrittenByHandAreNamedAndNobodyLogsIn) {
   const std::string line = "J507010314260502005005001";
   const std::string files[] = {line + "\r\n" + line + "\r\n", line + "\n",
                                line.substr(2) + "\r\n" + line.substr(2) + "\r\n",
-                               line + "\n" + line + line + line};
+                               line + "\n" + line + line + line, "\n"};
   const std::string why =
       "RECORDS.DAT holds line breaks, though its records must follow one another without them";
   for (const std::string& file : files) {
     folder.Write("RECORDS.DAT", file);
-    EXPECT_EQ(LogIn({folder.path, {.classNum = 7, .studentNum = 1}}), why);
+    EXPECT_EQ(LogIn({folder.path, {.classNum = 7, .studentNum = 1}}),
+              "RECORDS.DAT in " + folder.path.string() + why.substr(11));
     EXPECT_FALSE(CurrentLogin());
     EXPECT_THAT(
-        RecordsFaults(folder.path),
+        ReadResultFiles(folder.path).Faults(),
         testing::ElementsAre(why + ". No result can be saved in it until they are taken out."));
   }
   folder.Write("RECORDS.DAT", line + line);
-  EXPECT_THAT(RecordsFaults(folder.path), testing::IsEmpty());
+  EXPECT_THAT(ReadResultFiles(folder.path).Faults(), testing::IsEmpty());
   EXPECT_EQ(LogIn({folder.path, {.classNum = 7, .studentNum = 1}}), std::nullopt);
   EXPECT_EQ(Codes(5), "W: W  ");
 }
@@ -188,11 +188,14 @@ TEST_F(RecordKeepingTest, FilesOfRandomBytesDoNoHarm) {
     LogInAs(1);
     SaveDiagnosticRecord(std::string(30, 'A'), std::string(30, 'B'));
     SaveTestRecord(TestKind::Lesson, {2, 1, 5, 5});
-    // Noise with line breaks is taken for a file written by hand, and left alone.
+    // Noise with line breaks is taken for a file written by hand, and left alone, and so is a torn
+    // record after others that do not stand in step: every other one begins with a digit.
     const bool handWritten = noise.find_first_of("\r\n") != noise.npos;
+    const bool outOfStep = noise.size() % 25 != 0 && noise.size() >= 50;
     ASSERT_EQ(folder.Read("RECORDS.DAT"),
-              handWritten ? noise
-                          : noise.substr(0, noise.size() / 25 * 25) + "J507010314260251005005001");
+              handWritten || outOfStep
+                  ? noise
+                  : noise.substr(0, noise.size() / 25 * 25) + "J507010314260251005005001");
   }
 }
 

@@ -94,9 +94,10 @@ class SharedFileTest : public testing::Test {
 
   // The message after 45 seconds, with what kept RECORDS.DAT from taking the record.
   std::string GaveUp(const std::string& reason) const {
-    return Text(kGaveUp, " RECORDS.DAT in ", folder.path.string(), " ", reason,
-                ". Please tell your teacher.");
+    return Text(kGaveUp, " ", Named(), " ", reason, ". Please tell your teacher.");
   }
+
+  std::string Named() const { return Text("RECORDS.DAT in ", folder.path.string()); }
 
   // No file grows past the size, as with `ulimit -f`. A write past it would end the program.
   static void LimitFileSizeTo(rlim_t size) {
@@ -220,9 +221,9 @@ TEST_F(SharedFileTest, After45SecondsTheMessageSaysWhatKeptTheFileFromTakingTheR
          // The superuser would write it all the same.
          if (geteuid() == 0 && setuid(65534) != 0) ADD_FAILURE() << "still the superuser";
        },
-       "cannot be written, since the file or its folder is read-only"},
+       "cannot be written, since the file is read-only"},
       {false, [this] { std::filesystem::remove_all(folder.path); },
-       "cannot be reached, since that folder is gone"},
+       "cannot be written, since its folder is gone"},
       {false, [] { FailNextFlushes(1'000'000); }, "could not be written (Input/output error)"}};
   for (const auto& [appendOnly, trouble, reason] : cases) {
     std::filesystem::create_directory(folder.path);
@@ -257,21 +258,12 @@ TEST_F(SharedFileTest, AFileThatRefusedTheRecordTakesItOnceTheDiskHasRoom) {
   }
 }
 
-TEST_F(SharedFileTest, TheHourglassShowsWhileTheLoginReadsTheRecords) {
-  folder.Write("RECORDS.DAT", kTwoRecords);
-  std::vector<bool> busy;
-  WhileReading([&] { busy.push_back(Busy()); });
-  LogInAs(1);
-  WhileReading({});
-  EXPECT_THAT(busy, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(true)));
-  EXPECT_FALSE(Busy());
-}
-
 // What went into an append-only file cannot be taken back, so trying again could only double it.
 // Nor is a record that could not be taken back from an ordinary file written again, nor one into a
 // file that was written by hand.
 TEST_F(SharedFileTest, WhatCannotClearEndsTheProgramAtOnceAndSaysWhatHappened) {
-  const std::string but = "We have tried to save your data, but RECORDS.DAT ";
+  const std::string but = "We have tried to save your data, but " + Named() + " ";
+  const std::string mayBe = "Your data may have been saved, but " + Named() + " ";
   const std::string mend = ". Please tell your teacher, who must mend RECORDS.DAT.";
   const std::string tell = ". Please tell your teacher.";
   const struct {
@@ -282,14 +274,19 @@ TEST_F(SharedFileTest, WhatCannotClearEndsTheProgramAtOnceAndSaysWhatHappened) {
       {true, [this] { std::ofstream(records, std::ios::app) << "J5"; },
        but + "can only be added to, and its last record is cut short" + mend,
        kOneRecord + std::string("J5")},
-      {true, [] { LeaveRoomOnDisk(10); },
+      // Without room taken ahead, a record within the file's last block may still be cut short.
+      {true,
+       [] {
+         RefuseReservations(true);
+         LeaveRoomOnDisk(10);
+       },
        but + "can only be added to, and the record could not be added whole " +
            "(No space left on device)" + mend,
        kOneRecord + std::string("J599010314")},
       // The record is in the file, and counts at the next login.
       {true, [] { FailNextFlushes(1); },
-       but + "can only be added to, and took the whole record but could not flush it to the " +
-           "disk (Input/output error), so it may have been saved" + tell,
+       mayBe + "can only be added to, and took the whole record but could not flush it to the " +
+           "disk (Input/output error)" + tell,
        kTwoRecords},
       // Whoever wrote it by hand ended each line.
       {false, [this] { std::ofstream(records, std::ios::app) << "\r\n"; },
@@ -300,8 +297,8 @@ TEST_F(SharedFileTest, WhatCannotClearEndsTheProgramAtOnceAndSaysWhatHappened) {
          FailNextFlushes(1);
          FailNextTruncations(1);
        },
-       but + "could not keep the record safely (Input/output error), " +
-           "nor take it back (Input/output error)" + tell,
+       mayBe + "could not keep the record safely (Input/output error), " +
+           "nor put back what the file held (Input/output error)" + tell,
        kTwoRecords}};
   for (const auto& [appendOnly, trouble, message, left] : cases) {
     folder.Write("RECORDS.DAT", "");

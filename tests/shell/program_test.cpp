@@ -357,7 +357,10 @@ TEST_F(ProgramTest, NobodyLogsInWhenResultsCouldNotBeSaved) {
   student.Then(Dismisses("RECORDS.DAT in " + FolderName(folder.path) +
                          " cannot be read (Too many levels of symbolic links), so no result can "
                          "be saved in it."));
-  student.Then(DoubleClicks("Ann Lee")).Then(Dismisses("RECORDS.DAT cannot be written"));
+  student.Then(DoubleClicks("Ann Lee"))
+      .Then(Dismisses("Your results cannot be saved, because RECORDS.DAT in " +
+                      FolderName(folder.path) + " cannot be read (Too many levels of symbolic "
+                      "links). Please tell your teacher, or skip the login to work without saving."));
   student.Then(Presses(Qt::Key_Escape));
   Run();
   EXPECT_FALSE(CurrentLogin());
@@ -376,9 +379,12 @@ TEST_F(ProgramTest, AnAppendOnlyRecordsFileTakesResultsUntilItsLastRecordIsTorn)
   EXPECT_EQ(folder.Read("RECORDS.DAT"), practice + "J501010314260153005003001");
 
   std::ofstream(folder.path / "RECORDS.DAT", std::ios::app) << "J5";
-  const char* const refusal =
-      "because RECORDS.DAT can only be added to, and its last record is cut short. Please tell";
-  student.Then(DoubleClicks("Ann Lee")).Then(Dismisses(refusal));
+  const std::string why = "can only be added to, and its last record is cut short";
+  student.Then(Dismisses("Please tell your teacher that RECORDS.DAT needs mending. RECORDS.DAT " +
+                         why + ". No result can be saved in it until it is mended."));
+  student.Then(DoubleClicks("Ann Lee"))
+      .Then(Dismisses("because RECORDS.DAT in " + FolderName(folder.path) + " " + why +
+                      ". Please tell"));
   student.Then(Presses(Qt::Key_Escape));
   Run();
   EXPECT_FALSE(CurrentLogin());
@@ -393,8 +399,10 @@ TEST_F(ProgramTest, AnAppendOnlyDiagnosticFileWithATornLastRecordRefusesOnlyTheD
   student.Then(DoubleClicks("Ann Lee")).Sees("Student: Ann Lee");
   student.Then(ChoosesHidden("Diagnostic Test"));
   student.Then(
-      Dismisses("The results of the diagnostic test could not be saved, because Diag.dat can only "
-                "be added to, and its last record is cut short. Please tell your teacher."));
+      Dismisses("The results of the diagnostic test cannot be saved, because Diag.dat in " +
+                FolderName(folder.path) +
+                " can only be added to, and its last record is cut short. Please tell your "
+                "teacher."));
   student.Then(DoubleClicks("Defining Trigonometric Ratios")).Clicks("Exit");
   Run();
   EXPECT_THAT(started, ElementsAre(FieldsAre("Defining Trigonometric Ratios", 1, 3, _)));
@@ -412,10 +420,11 @@ TEST_F(ProgramTest, RecordsWrittenByHandAreNotWrittenInto) {
       "though its records must follow one another without them. No result can be saved in it "
       "until they are taken out."));
   student.Then(DoubleClicks("Ann Lee"));
-  student.Then(Dismisses(
-      "Your results could not be saved, because RECORDS.DAT holds line breaks, though its records "
-      "must follow one another without them. Please tell your teacher, or skip the login to work "
-      "without saving."));
+  student.Then(Dismisses("Your results cannot be saved, because RECORDS.DAT in " +
+                         FolderName(folder.path / "course") +
+                         " holds line breaks, though its records must follow one another "
+                         "without them. Please tell your teacher, or skip the login to work "
+                         "without saving."));
   student.Clicks("Skip").Then(DoubleClicks("Defining Trigonometric Ratios")).Clicks("Exit");
   Run();
   EXPECT_EQ(folder.Read("course/RECORDS.DAT"), handWritten);

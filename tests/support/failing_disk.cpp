@@ -1,6 +1,8 @@
 #include "support/failing_disk.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/vfs.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@ namespace {
 int gFlushesToFail = 0;
 int gTruncationsToFail = 0;
 long gRoomOnDisk = -1;
+bool gRefuseReservations = false;
 std::function<void()> gLookWhileReading;
 
 bool IsOrdinaryFile(int file) {
@@ -51,6 +54,7 @@ Function* Real(const char* name) {
 void FailNextFlushes(int count) { gFlushesToFail = count; }
 void FailNextTruncations(int count) { gTruncationsToFail = count; }
 void LeaveRoomOnDisk(long bytes) { gRoomOnDisk = bytes; }
+void RefuseReservations(bool refuse) { gRefuseReservations = refuse; }
 void WhileReading(std::function<void()> look) { gLookWhileReading = std::move(look); }
 
 }  // namespace trig
@@ -81,4 +85,26 @@ extern "C" ssize_t pread(int file, void* bytes, size_t count, off_t offset) {
   static auto* const real = trig::Real<ssize_t(int, void*, size_t, off_t)>("pread");
   if (trig::gLookWhileReading) trig::gLookWhileReading();
   return real(file, bytes, count, offset);
+}
+
+extern "C" int fallocate(int file, int mode, off_t offset, off_t length) {
+  static auto* const real = trig::Real<int(int, int, off_t, off_t)>("fallocate");
+  if (trig::gRefuseReservations) {
+    errno = EOPNOTSUPP;
+    return -1;
+  }
+  if (trig::gRoomOnDisk >= 0 && trig::IsOrdinaryFile(file) && length > trig::gRoomOnDisk) {
+    errno = ENOSPC;
+    return -1;
+  }
+  return real(file, mode, offset, length);
+}
+
+extern "C" int fstatfs(int file, struct statfs* disk) noexcept {
+  static auto* const real = trig::Real<int(int, struct statfs*)>("fstatfs");
+  const int result = real(file, disk);
+  if (result == 0 && trig::gRoomOnDisk >= 0) {
+    disk->f_bfree = disk->f_bavail = trig::gRoomOnDisk / disk->f_frsize;
+  }
+  return result;
 }

@@ -14,6 +14,12 @@ void FailNextTruncations(int count);
 // no end again when it is set below 0, as at the start.
 void LeaveRoomOnDisk(long bytes);
 
+// Makes this process's calls that take room on the disk ahead of a write refuse, as a file system
+// without that call does, until it is set false again. While room is left, as above, those calls
+// that need more than the room fail as on a full disk, and the room that the disk reports free is
+// that room.
+void RefuseReservations(bool refuse);
+
 // Calls the look each time this process reads from a file at a place of its choosing, as the
 // data files are read, until it is given an empty look.
 void WhileReading(std::function<void()> look);
