@@ -2,14 +2,22 @@
 
 #include <gmock/gmock.h>
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <random>
 
 #include "base/curriculum.h"
+#include "base/text.h"
 #include "harness/temp_folder.h"
 #include "harness/virtual_host.h"
 #include "records/roster.h"
 #include "records/saving.h"
 #include "support/append_only.h"
+#include "support/failing_disk.h"
 
 namespace trig {
 namespace {
@@ -197,6 +205,160 @@ TEST_F(RecordKeepingTest, FilesOfRandomBytesDoNoHarm) {
                   ? noise
                   : noise.substr(0, noise.size() / 25 * 25) + "J507010314260251005005001");
   }
+}
+
+// A teacher's editor may break a line anywhere while a student works. Nothing is then written into
+// the file, whether the break is at its start, after a record or at its end.
+TEST_F(RecordKeepingTest, ALineBreakPutInWhileAStudentWorksIsNeverWrittenOverOrInto) {
+  const std::string first = "J507020314260502005005001", second = "J507020314260553005004001";
+  const std::string a(30, 'A'), c(30, 'C');
+  const std::string diagnostic = "J50702031426" + a + c;
+  const std::string edits[] = {"\n" + first + second, first + "\n" + second,
+                               first + second + "\n", first + "\r\n" + second + "\r\n"};
+  for (const std::string& edited : edits) {
+    folder.Write("RECORDS.DAT", first + second);
+    folder.Write("Diag.dat", diagnostic);
+    LogInAs(1);
+    folder.Write("RECORDS.DAT", edited);
+    EXPECT_THAT([] { SavePracticeRecord({5, 3, 2, 1}); },
+                ThrowsMessage<ProgramStopped>(testing::HasSubstr(
+                    "RECORDS.DAT in " + folder.path.string() + " holds line breaks")));
+    EXPECT_EQ(folder.Read("RECORDS.DAT"), edited);
+
+    std::string editedDiagnostic = edited;
+    editedDiagnostic.replace(editedDiagnostic.find(first), first.size(), diagnostic);
+    editedDiagnostic.erase(editedDiagnostic.find(second), second.size());
+    folder.Write("Diag.dat", editedDiagnostic);
+    EXPECT_THAT(WhyDiagnosticUnsavable(), testing::Optional(testing::HasSubstr("line breaks")));
+    EXPECT_THAT([&] { SaveDiagnosticRecord(c, a); },
+                ThrowsMessage<ProgramStopped>(testing::HasSubstr("holds line breaks")));
+    EXPECT_EQ(folder.Read("Diag.dat"), editedDiagnostic);
+  }
+}
+
+// A save that was killed leaves whole records and the first bytes of one, which the next record
+// writes over. Anything else was not left by a save.
+TEST_F(RecordKeepingTest, OnlyATornRecordThatASaveLeftIsWrittenOver) {
+  const std::string whole = "J507010314260502005005001K207010314260502005005001";
+  const std::string named = "RECORDS.DAT in " + folder.path.string() + " ";
+  const struct {
+    std::string file, why;
+  } cases[] = {
+      {whole + "J5070103", ""},
+      {whole + "K", ""},
+      {whole + "1", named + "ends in 1 characters that are not the beginning of one of its "
+                            "25-character records"},
+      {whole + "J5x", named + "ends in 3 characters that are not the beginning of one of its "
+                              "25-character records"},
+      // One record a character short puts the next out of step.
+      {whole.substr(1) + whole + "J5",
+       named + "is not a whole number of its 25-character records, and they do not follow one "
+               "another in step, as when a record of another length was written by hand"},
+  };
+  for (const auto& [file, why] : cases) {
+    folder.Write("RECORDS.DAT", file);
+    const auto refusal = LogIn({folder.path, {.classNum = 7, .studentNum = 1}});
+    if (why.empty()) {
+      EXPECT_EQ(refusal, std::nullopt) << file;
+      SavePracticeRecord({5, 3, 2, 1});
+      EXPECT_EQ(folder.Read("RECORDS.DAT"), whole + "J507010314260503002001001") << file;
+    } else {
+      EXPECT_EQ(refusal, why) << file;
+      EXPECT_THAT(ReadResultFiles(folder.path).Faults(),
+                  testing::ElementsAre(testing::HasSubstr("No result can be saved in it")));
+      EXPECT_EQ(folder.Read("RECORDS.DAT"), file);
+    }
+  }
+}
+
+// A directory or a pipe in the file's place: students work without saving, and the program goes on.
+TEST_F(RecordKeepingTest, AnUnreadableRecordsFileIsNamedAndTheProgramGoesOn) {
+  const std::string named = "RECORDS.DAT in " + folder.path.string();
+  for (const bool pipe : {false, true}) {
+    std::filesystem::remove_all(folder.path / "RECORDS.DAT");
+    if (pipe) {
+      ASSERT_EQ(mkfifo((folder.path / "RECORDS.DAT").c_str(), 0666), 0);
+    } else {
+      std::filesystem::create_directory(folder.path / "RECORDS.DAT");
+    }
+    EXPECT_THAT(ReadResultFiles(folder.path).Faults(),
+                testing::ElementsAre(named + " cannot be read (Not an ordinary file), so no "
+                                             "result can be saved in it."));
+    EXPECT_EQ(LogIn({folder.path, {.classNum = 7, .studentNum = 1}}),
+              named + " cannot be read (Not an ordinary file)");
+    EXPECT_FALSE(CurrentLogin());
+  }
+}
+
+// Another computer adds records while the login reads them.
+TEST_F(RecordKeepingTest, AFileThatGrowsWhileItIsReadIsReadWithoutFault) {
+  const std::string practice = "J507010314260502005005001", test = "J507010314260553005004001";
+  std::string file;
+  for (int i = 0; i < 10; ++i) file += practice;
+  folder.Write("RECORDS.DAT", file);
+  WhileReading([&] { std::ofstream(folder.path / "RECORDS.DAT", std::ios::app) << test; });
+  const auto refusal = LogIn({folder.path, {.classNum = 7, .studentNum = 1}});
+  WhileReading({});
+  EXPECT_EQ(refusal, std::nullopt);
+  EXPECT_EQ(Codes(5), "W: W  ");
+  SavePracticeRecord({5, 3, 2, 1});
+  EXPECT_EQ(folder.Read("RECORDS.DAT").substr(folder.Read("RECORDS.DAT").size() - 25),
+            "J507010314260503002001001");
+}
+
+// The superuser may write any file, so the files are made unwritable to another user.
+TEST_F(RecordKeepingTest, WhyRecordsCannotBeWrittenIsSaid) {
+  const std::filesystem::path records = folder.path / "RECORDS.DAT";
+  const std::filesystem::path gone = folder.path / "gone";
+  const std::string named = "RECORDS.DAT in " + folder.path.string() + " cannot be written, since ";
+  const struct {
+    std::function<void()> make;
+    std::string why;
+  } cases[] = {
+      {[&] {
+         folder.Write("RECORDS.DAT", "");
+         permissions(records, std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+       },
+       "the file is read-only"},
+      {[&] { permissions(folder.path, std::filesystem::perms::owner_all |
+                                          std::filesystem::perms::others_read |
+                                          std::filesystem::perms::others_exec); },
+       "its folder is read-only"},
+      {[&] { std::filesystem::create_symlink(gone / "RECORDS.DAT", records); },
+       Text("it is a link to ", (gone / "RECORDS.DAT").string(), ", and ", gone.string(),
+            " is gone")},
+  };
+  for (const auto& [make, why] : cases) {
+    std::filesystem::remove(records);
+    permissions(folder.path, std::filesystem::perms::all);
+    make();
+    const pid_t child = fork();
+    if (child == 0) {
+      constexpr gid_t kNobody = 65534;
+      if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 ||
+                             setuid(kNobody) != 0)) {
+        _exit(3);
+      }
+      _exit(LogIn({folder.path, {.classNum = 7, .studentNum = 1}}) == named + why ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0) << why;
+  }
+  permissions(folder.path, std::filesystem::perms::all);
+}
+
+// A save that cannot flush the record that replaced the student's earlier one puts that one back.
+TEST_F(RecordKeepingTest, AFailedDiagnosticSavePutsTheEarlierResultBack) {
+  const std::string a(30, 'A'), b(30, 'B'), c(30, 'C');
+  const std::string earlier = "J50701031426" + a + c + "J50702031426" + a + c;
+  folder.Write("Diag.dat", earlier);
+  LogInAs(1);
+  FailNextFlushes(1'000'000);
+  EXPECT_THAT([&] { SaveDiagnosticRecord(b, c); },
+              ThrowsMessage<ProgramStopped>(testing::HasSubstr("after 45 seconds")));
+  FailNextFlushes(0);
+  EXPECT_EQ(folder.Read("Diag.dat"), earlier);
 }
 
 }  // namespace

@@ -258,6 +258,43 @@ TEST_F(SharedFileTest, AFileThatRefusedTheRecordTakesItOnceTheDiskHasRoom) {
   }
 }
 
+// Where room cannot be taken ahead, a full disk still refuses the whole record that needs a new
+// block: after 163 records, the next one reaches past the first 4096 bytes.
+TEST_F(SharedFileTest, WithoutRoomTakenAheadAFullDiskTearsNoAppendOnlyRecord) {
+  std::string records162, records163;
+  for (int i = 0; i < 162; ++i) records162 += kOneRecord;
+  records163 = records162 + kOneRecord;
+  for (const bool freed : {false, true}) {
+    // The second save of the first round is the one that reaches the new block.
+    folder.Write("RECORDS.DAT", freed ? records163 : records162);
+    std::optional<AppendOnly> attribute;
+    if (!attribute.emplace(records).Holds()) GTEST_SKIP() << "no append-only attribute here";
+    LogInAs(1);
+    if (!freed) {
+      EXPECT_TRUE(SecondSaveEnds(
+          [] {
+            RefuseReservations(true);
+            LeaveRoomOnDisk(10);
+          },
+          45, GaveUp("cannot grow, since the disk is full")));
+      attribute.reset();
+      EXPECT_EQ(folder.Read("RECORDS.DAT"), records163);
+      continue;
+    }
+    RefuseReservations(true);
+    LeaveRoomOnDisk(10);
+    host.onSleep = [&, freeAt = host.now + 10] {
+      if (host.now >= freeAt) LeaveRoomOnDisk(-1);
+    };
+    Save(1);
+    host.onSleep = {};
+    RefuseReservations(false);
+    LeaveRoomOnDisk(-1);
+    attribute.reset();
+    EXPECT_EQ(folder.Read("RECORDS.DAT"), records163 + kOneRecord);
+  }
+}
+
 // What went into an append-only file cannot be taken back, so trying again could only double it.
 // Nor is a record that could not be taken back from an ordinary file written again, nor one into a
 // file that was written by hand.
