@@ -37,11 +37,10 @@ ScreenMode ChooseScreenMode(Repeat repeat) {
 int SeedOfAnotherQuestion(int shownSeed) {
   const LessonProcedure* lesson =
       FindProcedure(*gLesson.course, LessonAt(gLesson.unitNum, gLesson.lessonNum).title);
-  const auto asksShown = [&](int seed) {
-    return lesson ? lesson->AskOneQuestion(shownSeed, seed) : seed == shownSeed;
-  };
   int seed = TheHost().FreshSeed();
-  for (int draws = 1; draws < kSeedCount && asksShown(seed); ++draws) seed = TheHost().FreshSeed();
+  for (int draws = 1; draws < kSeedCount && AskOneQuestion(lesson, shownSeed, seed); ++draws) {
+    seed = TheHost().FreshSeed();
+  }
   return seed;
 }
 
@@ -62,10 +61,9 @@ Random ActivitySetup() {
   gLesson.screenMode = ChooseScreenMode(repeat);
   if (gLesson.test) {
     gLesson.problemSeed = gLesson.test->Shown().seed;
-  } else if (gLesson.screenMode == ScreenMode::NewProblem && showedProblem) {
-    gLesson.problemSeed = SeedOfAnotherQuestion(gLesson.problemSeed);
   } else if (gLesson.screenMode != ScreenMode::Teaching && repeat == Repeat::No) {
-    gLesson.problemSeed = TheHost().FreshSeed();
+    gLesson.problemSeed =
+        showedProblem ? SeedOfAnotherQuestion(gLesson.problemSeed) : TheHost().FreshSeed();
   }
 
   frmPR().LightSection(static_cast<int>(gLesson.activityType));

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include <memory>
+#include <utility>
 
 #include "platform/input_guards.h"
 
@@ -19,8 +19,11 @@ class Application : public QApplication {
   HeldKeyGuard heldKeyGuard_;
 };
 
+// Freed with the application, and never by exit: when Qt ends the program itself, as it does when
+// the X server goes away, exit tears down Qt's own globals under the living application, and a
+// form destroyed after them would reach for them.
 template <typename Form>
-inline std::unique_ptr<Form> gSharedForm;
+inline Form* gSharedForm = nullptr;
 
 template <typename Form>
 bool IsLoaded() {
@@ -31,8 +34,8 @@ bool IsLoaded() {
 template <typename Form>
 Form& SharedForm() {
   if (!IsLoaded<Form>()) {
-    gSharedForm<Form> = std::make_unique<Form>();
-    qAddPostRoutine([] { gSharedForm<Form>.reset(); });
+    gSharedForm<Form> = new Form();
+    qAddPostRoutine([] { delete std::exchange(gSharedForm<Form>, nullptr); });
   }
   return *gSharedForm<Form>;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the real program from the login through the menu into a lesson, and out again, on an
-# X server of its own.
+# X server of its own; then into a lesson once more, and takes the server away.
 #   real_window_test.sh PATH/TO/trigcourse
 set -euo pipefail
 
@@ -61,18 +61,37 @@ press_until() {
   done
 }
 
-walk_through() {
+start_program() {
   rm -rf "$folder/course" && mkdir "$folder/course"
   cp "$1" "$folder/course/trigcourse"
   printf '%-21s991 ' 'Ann Lee' >"$folder/course/STUDENTS.DAT"
   # The D-Bus library, which Qt loads on a real display, leaks a block of its own.
   ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb "$folder/course/trigcourse" >"$folder/course.log" 2>&1 &
   program=$!
+}
+
+walk_through() {
+  start_program "$1"
   press_until "$login" alt+l window "$menu" &&
     press_until "$menu" alt+s window "$lesson" &&
     press_until "$lesson" Escape window "$menu" &&
     press_until "$menu" alt+x ended &&
     wait "$program"
+}
+
+# The server goes away in the middle of a lesson. Qt then ends the program at once, and what it says
+# must be the last word: no crash may follow it.
+outlive_server() {
+  start_program "$1"
+  press_until "$login" alt+l window "$menu" && press_until "$menu" alt+s window "$lesson" || return 1
+  stop_server
+  local status=0
+  wait "$program" || status=$?
+  if ((status != 1)) || ! tail -n 1 "$folder/course.log" | grep -q '^The X11 connection broke'; then
+    echo "when its X server went away, the program ended with status $status:" >&2
+    cat "$folder/course.log" >&2
+    exit 1
+  fi
 }
 
 # A server that stops answering, or that the program cannot reach, is the machine's fault, not the
@@ -86,7 +105,7 @@ for try in 1 2; do
     stop_server
     continue
   fi
-  if walk_through "$1"; then exit 0; fi
+  if walk_through "$1" && outlive_server "$1"; then exit 0; fi
   kill "$program" 2>/dev/null || true
   if answers && ! grep -q 'could not connect to display' "$folder/course.log"; then
     cat "$folder/course.log" >&2
