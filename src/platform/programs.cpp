@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <csignal>
+
 namespace trig {
 
 std::filesystem::path ProgramFolder() {
@@ -15,10 +17,18 @@ std::string FolderName(const std::filesystem::path& folder) {
   return QFile::decodeName(whole.c_str()).toLatin1().toStdString();
 }
 
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
 bool StartProgram(const std::filesystem::path& program) {
   const std::filesystem::path path = std::filesystem::absolute(program);
-  return QProcess::startDetached(QFile::decodeName(path.c_str()), {},
-                                 QFile::decodeName(path.parent_path().c_str()));
+  // The child inherits what is done with signals, and a detached start in Qt 6.4 runs no modifier
+  // of ours in it. So the default holds for the moment of the start, in which this program's one
+  // thread writes nothing.
+  const auto ignored = std::signal(SIGXFSZ, SIG_DFL);
+  const bool started = QProcess::startDetached(QFile::decodeName(path.c_str()), {},
+                                               QFile::decodeName(path.parent_path().c_str()));
+  std::signal(SIGXFSZ, ignored);
+  return started;
 }
 
 }  // namespace trig

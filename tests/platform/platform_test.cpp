@@ -3,9 +3,14 @@
 #include <QInputDialog>
 #include <QWindow>
 
+#include <csignal>
+#include <thread>
+
 #include "base/numbers.h"
+#include "harness/temp_folder.h"
 #include "platform/delay.h"
 #include "platform/dialogs.h"
+#include "platform/programs.h"
 #include "support/printing.h"
 #include "support/student.h"
 
@@ -136,6 +141,25 @@ TEST(RunModal, KeepsADialogAndTheWindowUnderItNeitherMinimisedNorMaximised) {
     dialog.reject();
   });
   RunModal(dialog);
+}
+
+// The limit on the size of a file is this program's to report, in its own words. What it starts
+// is ended by the signal, as usual.
+TEST(StartProgram, GivesTheProgramTheFileSizeSignalAtItsDefault) {
+  const TempFolder folder;
+  folder.Write("launcher", "#!/bin/sh\nsed -n 's/^SigIgn:\\t//p' /proc/$$/status > ignored.tmp\n"
+                           "mv ignored.tmp ignored\n");
+  permissions(folder.path / "launcher", std::filesystem::perms::owner_all);
+  IgnoreFileSizeSignal();
+  ASSERT_TRUE(StartProgram(folder.path / "launcher"));
+  std::signal(SIGXFSZ, SIG_DFL);
+
+  std::string ignored;
+  for (int patience = 3000; (ignored = folder.Read("ignored")).empty() && patience > 0; --patience) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_FALSE(ignored.empty());
+  EXPECT_EQ(std::stoull(ignored, nullptr, 16) & (1ull << (SIGXFSZ - 1)), 0u) << ignored;
 }
 
 }  // namespace
