@@ -37,11 +37,10 @@ ScreenMode ChooseScreenMode(Repeat repeat) {
 int SeedOfAnotherQuestion(int shownSeed) {
   const LessonProcedure* lesson =
       FindProcedure(*gLesson.course, LessonAt(gLesson.unitNum, gLesson.lessonNum).title);
-  const auto asksShown = [&](int seed) {
-    return lesson ? lesson->AskOneQuestion(shownSeed, seed) : seed == shownSeed;
-  };
   int seed = TheHost().FreshSeed();
-  for (int draws = 1; draws < kSeedCount && asksShown(seed); ++draws) seed = TheHost().FreshSeed();
+  for (int draws = 1; draws < kSeedCount && AskOneQuestion(lesson, shownSeed, seed); ++draws) {
+    seed = TheHost().FreshSeed();
+  }
   return seed;
 }
 

@@ -68,6 +68,10 @@ const LessonProcedure* FindProcedure(const Course& course, const std::string& ti
   return lesson == course.lessons.end() ? nullptr : &*lesson;
 }
 
+bool AskOneQuestion(const LessonProcedure* lesson, int seedA, int seedB) {
+  return seedA == seedB || (lesson && lesson->sameQuestion && lesson->sameQuestion(seedA, seedB));
+}
+
 LessonOutcome StartLesson(const Course& course, const LessonRequest& request) {
   gLesson = {.course = &course,
              .unitNum = request.unitNum,

@@ -17,11 +17,11 @@ struct LessonProcedure {
   // Whether two seeds ask one question, which a test asks only once and practice never twice in a
   // row. Without it, every seed asks a question of its own.
   std::function<bool(int seedA, int seedB)> sameQuestion = {};
-
-  bool AskOneQuestion(int seedA, int seedB) const {
-    return seedA == seedB || (sameQuestion && sameQuestion(seedA, seedB));
-  }
 };
+
+// Whether two seeds of the lesson ask one question. The lesson is null where the course has no
+// procedure for it: then, as without a sameQuestion, no two seeds ask one question.
+bool AskOneQuestion(const LessonProcedure* lesson, int seedA, int seedB);
 
 // What the lesson window needs from the rooms above it.
 struct Course {

@@ -45,9 +45,8 @@ void GiveUnplannedSeed(const Course& course, const std::vector<TestProblem>& pla
   const LessonProcedure* lesson =
       FindProcedure(course, LessonAt(problem.unitNum, problem.lessonNum).title);
   const auto askedBefore = [&](const TestProblem& planned) {
-    if (planned.unitNum != problem.unitNum || planned.lessonNum != problem.lessonNum) return false;
-    return lesson ? lesson->AskOneQuestion(planned.seed, problem.seed)
-                  : planned.seed == problem.seed;
+    return planned.unitNum == problem.unitNum && planned.lessonNum == problem.lessonNum &&
+           AskOneQuestion(lesson, planned.seed, problem.seed);
   };
   for (int draws = 0; draws < kSeedCount; ++draws) {
     problem.seed = draw();
