@@ -61,10 +61,9 @@ Random ActivitySetup() {
   gLesson.screenMode = ChooseScreenMode(repeat);
   if (gLesson.test) {
     gLesson.problemSeed = gLesson.test->Shown().seed;
-  } else if (gLesson.screenMode == ScreenMode::NewProblem && showedProblem) {
-    gLesson.problemSeed = SeedOfAnotherQuestion(gLesson.problemSeed);
   } else if (gLesson.screenMode != ScreenMode::Teaching && repeat == Repeat::No) {
-    gLesson.problemSeed = TheHost().FreshSeed();
+    gLesson.problemSeed =
+        showedProblem ? SeedOfAnotherQuestion(gLesson.problemSeed) : TheHost().FreshSeed();
   }
 
   frmPR().LightSection(static_cast<int>(gLesson.activityType));

@@ -51,8 +51,8 @@ struct LessonState {
 inline LessonState gLesson;
 
 // Begins each run of a lesson procedure: decides the screen mode, shows the section, and returns
-// the generator from which the screen's problem is drawn. A new practice problem asks another
-// question than the problem shown before it.
+// the generator from which the screen's problem is drawn. A new example or practice problem asks
+// another question than the problem shown just before it.
 Random ActivitySetup();
 
 // True where the student is shown a problem and its choices, not how it is solved.

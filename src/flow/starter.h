@@ -14,8 +14,8 @@ inline constexpr char kDiagnosticTestTitle[] = "Diagnostic Test";
 struct LessonProcedure {
   std::string title;
   std::function<void()> run;
-  // Whether two seeds ask one question, which a test asks only once and practice never twice in a
-  // row. Without it, every seed asks a question of its own.
+  // Whether two seeds ask one question, which a test asks only once, and the examples and practice
+  // never twice in a row. Without it, every seed asks a question of its own.
   std::function<bool(int seedA, int seedB)> sameQuestion = {};
 };
 

@@ -145,15 +145,17 @@ TEST_F(FlowTest, PracticeCountsFirstTriesOnlyAndIsRecordedWhenLeft) {
 
 // The host gives the seeds in turn, and each three of them ask one question, so that the seed
 // after any of those shown here would ask its question again.
-TEST_F(FlowTest, ANewPracticeProblemNeverAsksTheQuestionJustShown) {
+TEST_F(FlowTest, ANewExampleOrPracticeProblemNeverAsksTheQuestionJustShown) {
   sameQuestion = [](int seedA, int seedB) { return seedA / 3 == seedB / 3; };
   student.Clicks("PRACTICE PROBLEMS").Then(Reads({"Try the following problem", "problem 0"}));
   student.Then(Picks('A')).Clicks("Try problem again").Then(Reads({"problem 0"}));
   student.Then(Picks('A')).Clicks("Try a Different Problem").Then(Reads({"problem 3"}));
   student.Then(Picks('A')).Clicks("See Explanation of Problem").Clicks("END EXPLANATION");
   student.Clicks("Try a Different Problem").Then(Reads({"problem 6"}));
-  student.Clicks("SEE EXAMPLES").Then(Reads({"Here's an example", "solving 7"}));
-  student.Clicks("END EXAMPLE").Clicks("No").Then(Reads({"problem 9"})).Clicks("Return to Menu");
+  student.Clicks("SEE EXAMPLES").Then(Reads({"Here's an example", "solving 9"}));
+  student.Clicks("BEGIN EXAMPLE").Then(Reads({"solving 9"})).Clicks("END EXAMPLE").Clicks("Yes");
+  student.Then(Reads({"solving 12"})).Clicks("END EXAMPLE").Clicks("No");
+  student.Then(Reads({"problem 15"})).Clicks("Return to Menu");
   Start(2, 3);
 }
 

@@ -29,9 +29,9 @@ struct LessonScript {
   void (*poseProblem)(const Problem&, const Choices&);
   void (*workExample)(const Problem&);
 
-  // For a test, which asks no question twice, and for practice, which never asks one twice in a
-  // row: whether two problems ask the same question, told in another story. Unset, two problems
-  // ask one question when they are equal.
+  // For a test, which asks no question twice, and for the examples and practice, which never ask
+  // one twice in a row: whether two problems ask the same question, told in another story. Unset,
+  // two problems ask one question when they are equal.
   bool (*sameQuestion)(const Problem&, const Problem&) = nullptr;
 };
 
