@@ -25,6 +25,14 @@ std::string ToUpper(std::string_view text) {
   return result;
 }
 
+std::string ToLower(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) {
+    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+  }
+  return result;
+}
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   Require(!from.empty(), "nothing to replace");
   std::string result;

@@ -38,6 +38,7 @@ std::string Spaces(int count);
 std::string_view TrimLeft(std::string_view text);
 std::string_view Trim(std::string_view text);
 std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 std::string StripChars(std::string_view text, std::string_view characters);
 std::string CollapseSpaces(std::string_view text);

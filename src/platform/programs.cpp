@@ -21,9 +21,9 @@ void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool StartProgram(const std::filesystem::path& program) {
   const std::filesystem::path path = std::filesystem::absolute(program);
-  // The child inherits what is done with signals, and Qt 6.4 runs no code of ours in it before
-  // the exec. So the default holds for the moment of the start, which no write of this program's
-  // one thread can fall in.
+  // The child inherits what is done with signals, and a detached start in Qt 6.4 runs no modifier
+  // of ours in it. So the default holds for the moment of the start, in which this program's one
+  // thread writes nothing.
   const auto ignored = std::signal(SIGXFSZ, SIG_DFL);
   const bool started = QProcess::startDetached(QFile::decodeName(path.c_str()), {},
                                                QFile::decodeName(path.parent_path().c_str()));

@@ -15,8 +15,8 @@ std::string FolderName(const std::filesystem::path& folder);
 // so, rather than being ended by the signal.
 void IgnoreFileSizeSignal();
 
-// Starts the program in its own folder, without a shell, and leaves it running. It gets the
-// signals that this program ignores at their defaults.
+// Starts the program in its own folder, without a shell, and leaves it running. It gets the file
+// size signal at its default.
 [[nodiscard]] bool StartProgram(const std::filesystem::path& program);
 
 }  // namespace trig

@@ -34,6 +34,7 @@ std::map<std::string, SettingsLine> ReadSettingsFile(const std::filesystem::path
     const std::string_view line = Trim(untrimmed);
     if (line.empty() || line.starts_with('#')) continue;
     const std::string quoted = Text("Line ", number, ", ", Quote(line));
+    if (line.find('#') != line.npos) throw FileError(quoted + ": a comment takes a line of its own");
     const std::size_t equals = line.find('=');
     if (equals == line.npos) throw FileError(Text(quoted, ", is not \"name = value\""));
     const SettingsLine setting{std::string(Trim(line.substr(equals + 1))), quoted};

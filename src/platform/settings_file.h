@@ -13,9 +13,9 @@ struct SettingsLine {
   std::string quoted;
 };
 
-// Reads lines of "name = value"; blank lines and those that begin with "#" are passed over. A
-// missing file has no settings. Throws FileError, whose message quotes the line that it could not
-// read.
+// Reads lines of "name = value"; blank lines and those that begin with "#" are passed over, and a
+// "#" anywhere else is a comment out of place. A missing file has no settings. Throws FileError,
+// whose message quotes the line that it could not read.
 std::map<std::string, SettingsLine> ReadSettingsFile(const std::filesystem::path& path);
 
 }  // namespace trig

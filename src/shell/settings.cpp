@@ -16,8 +16,9 @@ namespace {
 using SettingsLines = std::map<std::string, SettingsLine>;
 
 RecordKeepingMode ParseMode(const SettingsLine& line) {
-  if (line.value == "single-user") return RecordKeepingMode::SingleUser;
-  if (line.value == "network") return RecordKeepingMode::Network;
+  const std::string mode = ToLower(line.value);
+  if (mode == "single-user") return RecordKeepingMode::SingleUser;
+  if (mode == "network") return RecordKeepingMode::Network;
   throw FileError(line.quoted + ": the mode must be single-user or network");
 }
 
@@ -31,15 +32,21 @@ int ParseOffset(const SettingsLine& line) {
   return offset;
 }
 
+// Names and modes are first read in any capitals, so that a line that is right but for them is
+// told how it is written, and not that it means nothing.
 Settings Interpret(const SettingsLines& lines) {
   Settings settings;
   for (const auto& [name, line] : lines) {
-    if (name == "mode") {
+    if (const std::string setting = ToLower(name); setting == "mode") {
       settings.mode = ParseMode(line);
-    } else if (name == "password_offset") {
+    } else if (setting == "password_offset") {
       settings.passwordOffset = ParseOffset(line);
     } else {
       throw FileError(line.quoted + ": the only settings are mode and password_offset");
+    }
+    if (const std::string written = Text(name, " = ", line.value); ToLower(written) != written) {
+      throw FileError(Text(line.quoted, ": settings are written in small letters, as ",
+                           Quoted(ToLower(written))));
     }
   }
   if (settings.mode == RecordKeepingMode::Network && !lines.contains("password_offset")) {
@@ -98,10 +105,16 @@ std::optional<std::string> DoubtAboutSingleUser(const std::filesystem::path& pro
     hints += Text(" A ", kSettingsFileName, " lies in ", FolderName(shared),
                   ", which the program does not read: it must lie beside the program.");
   }
+  const std::string offset =
+      offsetAlone ? ""
+                  : Text(" and \"password_offset = \", followed by the offset, from 0 to 255, with "
+                         "which the passwords in the shared ",
+                         kNetworkStudentsFile.name, " were scrambled");
   return Text("This program keeps its results on this computer alone (single-user mode), since ",
               why, ".", hints, "\n\nFor a class on several computers, ", kSettingsFileName,
-              " beside the program must say \"mode = network\". To keep the results on this "
-              "computer, and not see this message again, it may say \"mode = single-user\".");
+              " beside the program must say \"mode = network\"", offset,
+              ". To keep the results on this computer, and not see this message again, it may say "
+              "\"mode = single-user\".");
 }
 
 }  // namespace

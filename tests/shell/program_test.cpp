@@ -259,8 +259,16 @@ TEST_F(ProgramTest, ABadSettingsFileIsExplained) {
        "Line 1, \"?[2J and more than forty characters of w...\", is not"},
       {"mode = netwrok", "Line 1, \"mode = netwrok\": the mode must be single-user or network"},
       {"# Room 12\nmode = network # shared folder",
-       "Line 2, \"mode = network # shared folder\": the mode must be"},
+       "Line 2, \"mode = network # shared folder\": a comment takes a line of its own"},
+      {"password_offset = 7 #", "Line 1, \"password_offset = 7 #\": a comment takes a line"},
+      {"Mode = Network\npassword_offset = 7",
+       "Line 1, \"Mode = Network\": settings are written in small letters, as \"mode = network\""},
+      {"PASSWORD_OFFSET = 7", "\"PASSWORD_OFFSET = 7\": settings are written in small letters, as "
+                              "\"password_offset = 7\""},
+      {"mode = Single-User", "as \"mode = single-user\""},
+      {"Mode = Netwrok", "\"Mode = Netwrok\": the mode must be single-user or network"},
       {"class = Period 1", "Line 1, \"class = Period 1\": the only settings"},
+      {"Class = Period 1", "Line 1, \"Class = Period 1\": the only settings"},
       {"password_offset = 7\n\nmode = network\nmode2 = x", "Line 4, \"mode2 = x\": the only"},
       {"mode = network", "Line 1, \"mode = network\": network mode needs a password_offset"},
       {"password_offset = 256",
@@ -288,7 +296,7 @@ TEST_F(ProgramTest, SingleUserModeThatMayNotBeMeantIsExplainedOnceAtTheStart) {
        {"single-user mode), since there is no " + settings + ", though " + shared +
             " holds the lists of a shared folder.",
         "The program's folder holds \"trigcourse.conf.txt\", which it does not read",
-        "must say \"mode = network\""}},
+        "must say \"mode = network\" and \"password_offset = \", followed by the offset"}},
       {{{"STUDENTS.DAT", ""}, {"trigcourse.conf", "mode = network"}},
        {"A trigcourse.conf lies in " + shared +
         ", which the program does not read: it must lie "
