@@ -12,6 +12,7 @@
 #include "forms/login_forms.h"
 #include "platform/dialogs.h"
 #include "platform/qt.h"
+#include "records/add_student.h"
 #include "records/record_keeping.h"
 #include "records/roster.h"
 

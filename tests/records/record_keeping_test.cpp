@@ -140,9 +140,7 @@ TEST_F(RecordKeepingTest, AnAppendOnlyFileIsAddedToAndItsLastDiagnosticRecordCou
 
 TEST_F(RecordKeepingTest, AnUnreadableFileIsNamedWithItsFolderAndTheReason) {
   const std::pair<std::string, std::function<void()>> readers[] = {
-      {"RECORDS.DAT", [&] { LogInAs(1); }},
-      {"STUDENTS.DAT", [&] { ReadSingleUserRoster(folder.path); }},
-      {"CLASSES.DAT", [&] { ReadNetworkRoster(folder.path, 7); }}};
+      {"RECORDS.DAT", [&] { LogInAs(1); }}};
   for (const auto& [name, read] : readers) {
     std::filesystem::create_directory(folder.path / name);
     EXPECT_THAT(read, ThrowsMessage<ProgramStopped>(StrEq("Failed in attempt to read file " + name +

@@ -1,0 +1,242 @@
+#include "records/list_reading.h"
+
+#include <algorithm>
+
+#include "platform/locked_file.h"
+#include "platform/programs.h"
+#include "records/file_access.h"
+
+namespace trig {
+namespace {
+
+using Kind = ListPiece::Kind;
+
+// Read as bytes, a list shows a torn last record too.
+constexpr int kAsBytes = 1;
+
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
+
+// A letter, a blank, or punctuation that a name may hold, as in "Anne-Marie O'Neil Jr.".
+bool IsNameCharacter(char c) {
+  return IsLetter(c) || c == ' ' || c == '\'' || c == '-' || c == '.';
+}
+
+// What an editor that saves UTF-8 may write first, which belongs to no record.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The places of the records that read whole with their fields in place, and are followed by the
+// name that begins the next, a line break or the end. They are chosen so that as many as can be
+// are records, and each as early as it can be.
+std::vector<bool> RecordStarts(std::string_view bytes, std::size_t length,
+                               const std::function<bool(std::string_view)>& fits) {
+  const std::size_t size = bytes.size();
+  const auto followed = [&](std::size_t end) {
+    return end == size || IsLetter(bytes[end]) || IsLineBreak(bytes[end]);
+  };
+  std::vector<bool> fitsAt(size + 1);
+  std::vector<std::int32_t> most(size + 1);  // of such records in the bytes from there on
+  for (std::size_t at = size; at-- > 0;) {
+    most[at] = most[at + 1];
+    if (at + length <= size && followed(at + length) && fits(bytes.substr(at, length))) {
+      fitsAt[at] = true;
+      most[at] = std::max(most[at], most[at + length] + 1);
+    }
+  }
+  std::vector<bool> starts(size);
+  for (std::size_t at = 0; at < size;) {
+    const bool taken = fitsAt[at] && most[at] == most[at + length] + 1;
+    starts[at] = taken;
+    at += taken ? length : 1;
+  }
+  return starts;
+}
+
+// The list cut into pieces, from where its records lie.
+class Cutting {
+ public:
+  explicit Cutting(std::size_t length) : length_(length) {}
+
+  void Record(std::size_t at) {
+    pieces_.push_back({Kind::Record, at, length_, ++places_, inStep_});
+  }
+
+  // Bytes without a line break, where no record reads whole with its fields in place. Where
+  // they are as long as a whole number of records, so that those after them are in step, they
+  // are records that cannot be read.
+  void Unplaced(std::string_view bytes, std::size_t from, std::size_t to) {
+    if ((to - from) % length_ == 0) {
+      for (std::size_t at = from; at < to; at += length_) Record(at);
+      return;
+    }
+    inStep_ = false;
+    const std::string_view unplaced = bytes.substr(from, to - from);
+    if (IsLetter(unplaced.front()) && unplaced != kByteOrderMark) {
+      pieces_.push_back({Kind::WrongLength, from, to - from, ++places_, false});
+    } else {
+      pieces_.push_back({Kind::Stray, from, to - from, places_, false});
+    }
+  }
+
+  void LineBreaks(std::size_t from, std::size_t to) {
+    inStep_ = false;
+    pieces_.push_back({Kind::LineBreaks, from, to - from, places_, false});
+  }
+
+  std::vector<ListPiece> Pieces() && { return std::move(pieces_); }
+
+ private:
+  std::size_t length_;
+  std::vector<ListPiece> pieces_;
+  std::int64_t places_ = 0;
+  bool inStep_ = true;
+};
+
+std::vector<ListPiece> Cut(std::string_view bytes, std::size_t length,
+                           const std::function<bool(std::string_view)>& fits) {
+  const std::vector<bool> starts = RecordStarts(bytes, length, fits);
+  Cutting cutting(length);
+  for (std::size_t at = 0; at < bytes.size();) {
+    if (starts[at]) {
+      cutting.Record(at);
+      at += length;
+      continue;
+    }
+    const bool lineBreaks = IsLineBreak(bytes[at]);
+    std::size_t end = at + 1;
+    while (end < bytes.size() && !starts[end] && IsLineBreak(bytes[end]) == lineBreaks) ++end;
+    lineBreaks ? cutting.LineBreaks(at, end) : cutting.Unplaced(bytes, at, end);
+    at = end;
+  }
+  return std::move(cutting).Pieces();
+}
+
+// How much of what is no record of the list's length a message may show: the name it begins with,
+// as far as its field goes, and then as many digits and blanks as the class and student number
+// have. What follows may be a password, wherever the numbers end.
+std::size_t ShownOfWrongLength(std::string_view piece, const DataFile& file) {
+  const std::size_t numbersWidth = file.passwordAt - kMaxNameLength;
+  std::size_t shown = 0;
+  while (shown < std::min<std::size_t>(piece.size(), kMaxNameLength) &&
+         IsNameCharacter(piece[shown])) {
+    ++shown;
+  }
+  for (std::size_t numbers = 0; shown < piece.size() && numbers < numbersWidth &&
+                                (IsDigit(piece[shown]) || piece[shown] == ' ');
+       ++numbers) {
+    ++shown;
+  }
+  return shown;
+}
+
+// Where a moved password may lie, each piece tells by what it is.
+Secrets SecretsOf(std::string_view bytes, const std::vector<ListPiece>& pieces,
+                  const DataFile& file) {
+  Secrets secrets(bytes.size());
+  if (file.passwordAt == 0) return secrets;
+  for (const ListPiece& piece : pieces) {
+    const std::string_view text = bytes.substr(piece.at, piece.length);
+    const std::size_t shown = piece.kind == Kind::Record        ? file.passwordAt
+                              : piece.kind == Kind::WrongLength ? ShownOfWrongLength(text, file)
+                              : piece.kind == Kind::LineBreaks  ? piece.length
+                                                                : 0;
+    for (std::size_t at = piece.at + shown; at < piece.at + piece.length; ++at) {
+      secrets[at] = true;
+    }
+  }
+  return secrets;
+}
+
+std::string Characters(std::size_t count) {
+  return Text(count, count == 1 ? " character" : " characters");
+}
+
+}  // namespace
+
+ListReading::ListReading(const DataFile& file, const std::function<bool(std::string_view)>& fits,
+                         std::string bytes)
+    : file_(file),
+      bytes_(std::move(bytes)),
+      pieces_(Cut(bytes_, file.recordLength, fits)),
+      secrets_(SecretsOf(bytes_, pieces_, file)) {}
+
+bool ListReading::Whole() const {
+  return std::ranges::all_of(
+      pieces_, [](const ListPiece& piece) { return piece.kind == Kind::Record && piece.inStep; });
+}
+
+bool ListReading::RecordsInStep() const {
+  return std::ranges::none_of(pieces_, [](const ListPiece& piece) {
+    return piece.kind == Kind::WrongLength || (piece.kind == Kind::Record && !piece.inStep);
+  });
+}
+
+std::vector<std::string> ListReading::StepFaults() const {
+  std::vector<std::string> faults;
+  if (auto lineBreaks = LineBreakFault()) faults.push_back(std::move(*lineBreaks));
+  for (const ListPiece& piece : pieces_) {
+    if (auto fault = FaultOf(piece)) faults.push_back(std::move(*fault));
+  }
+  return faults;
+}
+
+std::optional<std::string> ListReading::LineBreakFault() const {
+  const auto isLineBreaks = [](const ListPiece& piece) { return piece.kind == Kind::LineBreaks; };
+  const auto first = std::ranges::find_if(pieces_, isLineBreaks);
+  if (first == pieces_.end()) return {};
+  // As a text editor leaves a list that is otherwise sound.
+  const bool onlyAtTheEnd = first + 1 == pieces_.end();
+  return Text(file_.name, " ",
+              onlyAtTheEnd ? "ends in a line break, after its last record, though its records "
+                             "must follow one another without them"
+                           : kHoldsLineBreaks,
+              ". docs/data-files.md shows how to mend it.");
+}
+
+std::optional<std::string> ListReading::FaultOf(const ListPiece& piece) const {
+  if (piece.kind == Kind::WrongLength) {
+    return Text("Record ", piece.place, " of ", file_.name, " cannot be read, since it is ",
+                Characters(piece.length), " long, not ", file_.recordLength, ": ", Quote(piece),
+                ".");
+  }
+  if (piece.kind == Kind::Stray) {
+    const std::string where =
+        piece.place == 0 ? "before its first record" : Text("after record ", piece.place);
+    return Text(file_.name, " holds ", Characters(piece.length), " ", where, " that belong",
+                piece.length == 1 ? "s" : "", " to no record: ", Quote(piece), ".");
+  }
+  return {};
+}
+
+std::optional<std::string> ListReading::EncodingFault() const {
+  const auto utf8 = SavedAsUtf8(bytes_, secrets_);
+  if (!utf8) return {};
+  return Text(file_.name, " ", *utf8, ".");
+}
+
+template <typename Entry>
+ListFile ReadListFile(const std::filesystem::path& folder, const ListLayout<Entry>& layout) {
+  const std::filesystem::path path = folder / layout.file.name;
+  std::string bytes;
+  const auto failure = KeepTrying(kBriefPatience, [&] {
+    bytes.clear();
+    ReadRecords(path, kAsBytes, [&](std::string_view some) { bytes += some; });
+  });
+  if (failure) return {.failure = failure};
+  std::error_code unknown;
+  if (bytes.empty() && !std::filesystem::exists(path, unknown)) return {};
+  return {.reading = ListReading(layout, std::move(bytes))};
+}
+
+template ListFile ReadListFile(const std::filesystem::path&, const ListLayout<StudentEntry>&);
+template ListFile ReadListFile(const std::filesystem::path&, const ListLayout<ClassEntry>&);
+
+std::string Listing(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    if (index > 0) text += index + 1 == items.size() ? " and " : ", ";
+    text += items[index];
+  }
+  return text;
+}
+
+}  // namespace trig
