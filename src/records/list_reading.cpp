@@ -62,15 +62,16 @@ class Cutting {
 
   // Bytes without a line break, where no record reads whole with its fields in place. Where
   // they are as long as a whole number of records, so that those after them are in step, they
-  // are records that cannot be read.
-  void Unplaced(std::string_view bytes, std::size_t from, std::size_t to) {
-    if ((to - from) % length_ == 0) {
+  // are records that cannot be read. Otherwise they are one record of the wrong length, where
+  // they begin as a record does or make up a whole line, and else characters of no record.
+  void Unplaced(std::string_view unplaced, std::size_t from, bool wholeLine) {
+    const std::size_t to = from + unplaced.size();
+    if (unplaced.size() % length_ == 0) {
       for (std::size_t at = from; at < to; at += length_) Record(at);
       return;
     }
     inStep_ = false;
-    const std::string_view unplaced = bytes.substr(from, to - from);
-    if (IsLetter(unplaced.front()) && unplaced != kByteOrderMark) {
+    if ((IsLetter(unplaced.front()) || wholeLine) && unplaced != kByteOrderMark) {
       pieces_.push_back({Kind::WrongLength, from, to - from, ++places_, false});
     } else {
       pieces_.push_back({Kind::Stray, from, to - from, places_, false});
@@ -104,7 +105,13 @@ std::vector<ListPiece> Cut(std::string_view bytes, std::size_t length,
     const bool lineBreaks = IsLineBreak(bytes[at]);
     std::size_t end = at + 1;
     while (end < bytes.size() && !starts[end] && IsLineBreak(bytes[end]) == lineBreaks) ++end;
-    lineBreaks ? cutting.LineBreaks(at, end) : cutting.Unplaced(bytes, at, end);
+    if (lineBreaks) {
+      cutting.LineBreaks(at, end);
+    } else {
+      const bool wholeLine = (at == 0 || IsLineBreak(bytes[at - 1])) &&
+                             (end == bytes.size() || IsLineBreak(bytes[end]));
+      cutting.Unplaced(bytes.substr(at, end - at), at, wholeLine);
+    }
     at = end;
   }
   return std::move(cutting).Pieces();
@@ -140,7 +147,8 @@ Secrets SecretsOf(std::string_view bytes, const std::vector<ListPiece>& pieces,
                               : piece.kind == Kind::LineBreaks  ? piece.length
                                                                 : 0;
     for (std::size_t at = piece.at + shown; at < piece.at + piece.length; ++at) {
-      secrets[at] = true;
+      // Between records, a blank belongs to no password.
+      secrets[at] = piece.kind != Kind::Stray || bytes[at] != ' ';
     }
   }
   return secrets;
@@ -237,6 +245,28 @@ std::string Listing(const std::vector<std::string>& items) {
     text += items[index];
   }
   return text;
+}
+
+std::string NamesAndRecords(const std::vector<std::string>& names,
+                            const std::vector<std::int64_t>& places, const DataFile& file) {
+  constexpr std::size_t kMostNames = 5, kNamedOfMany = 3;
+  std::vector<std::string> named = names;
+  if (named.size() > kMostNames) {
+    named.resize(kNamedOfMany);
+    named.push_back(Text(names.size() - kNamedOfMany, " others"));
+  }
+  // Three places or more that follow one another are one run.
+  std::vector<std::string> runs;
+  for (std::size_t first = 0, last = 0; first < places.size(); first = ++last) {
+    while (last + 1 < places.size() && places[last + 1] == places[last] + 1) ++last;
+    if (last - first >= 2) {
+      runs.push_back(Text(places[first], " to ", places[last]));
+    } else {
+      for (std::size_t each = first; each <= last; ++each) runs.push_back(NumToStr(places[each]));
+    }
+  }
+  return Text(Listing(named), " (record", places.size() == 1 ? " " : "s ", Listing(runs), " of ",
+              file.name, ")");
 }
 
 }  // namespace trig

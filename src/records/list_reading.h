@@ -112,16 +112,20 @@ struct Placed {
 // "Ann, Bob and Cy".
 std::string Listing(const std::vector<std::string>& items);
 
-// "Ann Lee and Di Ng (records 1 and 2 of STUDENTS.DAT)".
+// "Ann Lee and Di Ng (records 1 and 2 of STUDENTS.DAT)", or for many, "Ann Lee, Bo Chan, Cy Poe and
+// 9 others (records 1 to 12 of STUDENTS.DAT)". The places are in the order of the file.
+std::string NamesAndRecords(const std::vector<std::string>& names,
+                            const std::vector<std::int64_t>& places, const DataFile& file);
+
 template <typename Entry>
 std::string NamesAndRecords(const std::vector<const Placed<Entry>*>& group, const DataFile& file) {
-  std::vector<std::string> names, places;
+  std::vector<std::string> names;
+  std::vector<std::int64_t> places;
   for (const Placed<Entry>* each : group) {
     names.push_back(each->entry.name);
-    places.push_back(NumToStr(each->place));
+    places.push_back(each->place);
   }
-  return Text(Listing(names), " (record", group.size() == 1 ? " " : "s ", Listing(places), " of ",
-              file.name, ")");
+  return NamesAndRecords(names, places, file);
 }
 
 }  // namespace trig

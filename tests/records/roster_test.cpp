@@ -65,11 +65,12 @@ TEST(RosterTest, ARecordOfTheWrongLengthIsNamedAndThoseAfterItAreReadWhereTheyBe
   folder.Write("STUDENTS.DAT", kMistypedList);
   const Roster roster = ReadNetworkRoster(folder.path, 7);
   EXPECT_EQ(Names(roster.students), std::vector<std::string>{"Ann Lee"});
-  EXPECT_THAT(roster.faults,
-              ElementsAre("Record 2 of STUDENTS.DAT cannot be read, since it is 32 characters "
-                          "long, not 31: \"Bo Chan              0110*******\".",
-                          "Cy Poe, Di Ross and Ed Moon (records 3, 4 and 5 of STUDENTS.DAT) cannot "
-                          "log in until STUDENTS.DAT can be read whole."));
+  EXPECT_THAT(
+      roster.faults,
+      ElementsAre("Record 2 of STUDENTS.DAT cannot be read, since it is 32 characters "
+                  "long, not 31: \"Bo Chan              0110*******\".",
+                  "Cy Poe, Di Ross and Ed Moon (records 3 to 5 of STUDENTS.DAT) cannot log in "
+                  "until STUDENTS.DAT can be read whole."));
 }
 
 TEST(RosterTest, TheMistakesLikeliestInTheListsOfASharedFolderAreNamed) {
