@@ -12,9 +12,6 @@
 namespace trig {
 namespace {
 
-// Read as bytes, a list shows a torn last record too.
-constexpr int kAsBytes = 1;
-
 std::string StorableName(std::u32string_view typed) {
   if (!std::ranges::all_of(typed, IsStorable)) {
     throw StudentNotAdded(
@@ -110,7 +107,7 @@ StudentEntry AddStudent(const std::filesystem::path& folder, std::u32string_view
   const DataFile& list = kSingleUserStudentsFile;
   StudentEntry added;
   const auto failure = KeepTrying(kBriefPatience, [&] {
-    LockedFile file(folder / list.name, kAsBytes);
+    LockedFile file(folder / list.name, kListAsBytes);
     added = AppendStudent(file, name, numbersInResults);
   });
   if (failure) {

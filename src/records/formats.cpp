@@ -70,7 +70,7 @@ class Fields {
 
   std::string Name(int width) {
     const std::string_view text = Take(width);
-    aligned_ &= IsLetter(text.front()) && !IsDigit(text.back());
+    aligned_ &= !IsDigit(text.back());
     const std::string_view name = Trim(text);
     if (name.empty()) Fault("name", "is blank");
     if (!std::ranges::all_of(name, [](unsigned char c) { return IsStorable(c); })) {

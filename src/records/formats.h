@@ -71,9 +71,9 @@ template <typename Entry>
 struct Parsed {
   Entry entry;
   std::string fault;
-  // Whether its fields are bounded as in a record read from its own place: the name begins with a
-  // letter at the first character, and no digit touches the numbers from either side. A record
-  // read a character or two off its place, where the list is out of step, seldom is.
+  // Whether its numbers are bounded as in a record read from its own place: no digit touches them
+  // from either side. A record read a character or two off its place, where the list is out of
+  // step, seldom is.
   bool aligned = true;
   bool Readable() const { return fault.empty(); }
 };
@@ -89,7 +89,7 @@ Parsed<ClassEntry> ParseClass(std::string_view record);
 // Latin-1, and no control character.
 bool IsStorable(char32_t character);
 
-// A letter of Latin-1, with which every name of a list begins.
+// A letter of Latin-1, with which a name begins.
 bool IsLetter(char c);
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }

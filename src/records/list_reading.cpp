@@ -11,9 +11,6 @@ namespace {
 
 using Kind = ListPiece::Kind;
 
-// Read as bytes, a list shows a torn last record too.
-constexpr int kAsBytes = 1;
-
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 
 // A letter, a blank, or punctuation that a name may hold, as in "Anne-Marie O'Neil Jr.".
@@ -24,20 +21,26 @@ bool IsNameCharacter(char c) {
 // What an editor that saves UTF-8 may write first, which belongs to no record.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The places of the records that read whole with their fields in place, and are followed by the
-// name that begins the next, a line break or the end. They are chosen so that as many as can be
-// are records, and each as early as it can be.
-std::vector<bool> RecordStarts(std::string_view bytes, std::size_t length,
-                               const std::function<bool(std::string_view)>& fits) {
+using ShapeOf = std::function<RecordShape(std::string_view record)>;
+
+// The places of the records that begin with the letter of a name, read whole with their numbers
+// in place, and are followed by the name that begins the next, a line break or the end. They are
+// chosen so that as many as can be are records, and each as early as it can be.
+std::vector<bool> RecordStarts(std::string_view bytes, std::size_t length, const ShapeOf& shapeOf) {
   const std::size_t size = bytes.size();
   const auto followed = [&](std::size_t end) {
     return end == size || IsLetter(bytes[end]) || IsLineBreak(bytes[end]);
+  };
+  const auto fits = [&](std::size_t at) {
+    if (at + length > size || !IsLetter(bytes[at]) || !followed(at + length)) return false;
+    const RecordShape shape = shapeOf(bytes.substr(at, length));
+    return shape.readable && shape.aligned;
   };
   std::vector<bool> fitsAt(size + 1);
   std::vector<std::int32_t> most(size + 1);  // of such records in the bytes from there on
   for (std::size_t at = size; at-- > 0;) {
     most[at] = most[at + 1];
-    if (at + length <= size && followed(at + length) && fits(bytes.substr(at, length))) {
+    if (fits(at)) {
       fitsAt[at] = true;
       most[at] = std::max(most[at], most[at + length] + 1);
     }
@@ -54,27 +57,27 @@ std::vector<bool> RecordStarts(std::string_view bytes, std::size_t length,
 // The list cut into pieces, from where its records lie.
 class Cutting {
  public:
-  explicit Cutting(std::size_t length) : length_(length) {}
+  Cutting(std::size_t length, const ShapeOf& shapeOf) : length_(length), shapeOf_(shapeOf) {}
 
   void Record(std::size_t at) {
     pieces_.push_back({Kind::Record, at, length_, ++places_, inStep_});
   }
 
-  // Bytes without a line break, where no record reads whole with its fields in place. Where
-  // they are as long as a whole number of records, so that those after them are in step, they
-  // are records that cannot be read. Otherwise they are one record of the wrong length, where
-  // they begin as a record does or make up a whole line, and else characters of no record.
+  // Bytes without a line break between records, line breaks or the ends of the list, where no
+  // record reads whole with its fields in place. One record's length of them is a record that
+  // cannot be read. So are several, where each has its numbers in place: otherwise records of
+  // other lengths may make up their length. Anything else is one record of the wrong length,
+  // where it begins as a record does or makes up a whole line, and else characters of no record.
   void Unplaced(std::string_view unplaced, std::size_t from, bool wholeLine) {
-    const std::size_t to = from + unplaced.size();
-    if (unplaced.size() % length_ == 0) {
-      for (std::size_t at = from; at < to; at += length_) Record(at);
+    if (AreRecords(unplaced)) {
+      for (std::size_t at = 0; at < unplaced.size(); at += length_) Record(from + at);
       return;
     }
     inStep_ = false;
     if ((IsLetter(unplaced.front()) || wholeLine) && unplaced != kByteOrderMark) {
-      pieces_.push_back({Kind::WrongLength, from, to - from, ++places_, false});
+      pieces_.push_back({Kind::WrongLength, from, unplaced.size(), ++places_, false});
     } else {
-      pieces_.push_back({Kind::Stray, from, to - from, places_, false});
+      pieces_.push_back({Kind::Stray, from, unplaced.size(), places_, false});
     }
   }
 
@@ -86,16 +89,25 @@ class Cutting {
   std::vector<ListPiece> Pieces() && { return std::move(pieces_); }
 
  private:
+  bool AreRecords(std::string_view unplaced) const {
+    if (unplaced.size() % length_ != 0) return false;
+    if (unplaced.size() == length_) return true;
+    for (std::size_t at = 0; at < unplaced.size(); at += length_) {
+      if (!shapeOf_(unplaced.substr(at, length_)).aligned) return false;
+    }
+    return true;
+  }
+
   std::size_t length_;
+  const ShapeOf& shapeOf_;
   std::vector<ListPiece> pieces_;
   std::int64_t places_ = 0;
   bool inStep_ = true;
 };
 
-std::vector<ListPiece> Cut(std::string_view bytes, std::size_t length,
-                           const std::function<bool(std::string_view)>& fits) {
-  const std::vector<bool> starts = RecordStarts(bytes, length, fits);
-  Cutting cutting(length);
+std::vector<ListPiece> Cut(std::string_view bytes, std::size_t length, const ShapeOf& shapeOf) {
+  const std::vector<bool> starts = RecordStarts(bytes, length, shapeOf);
+  Cutting cutting(length, shapeOf);
   for (std::size_t at = 0; at < bytes.size();) {
     if (starts[at]) {
       cutting.Record(at);
@@ -117,39 +129,54 @@ std::vector<ListPiece> Cut(std::string_view bytes, std::size_t length,
   return std::move(cutting).Pieces();
 }
 
-// How much of what is no record of the list's length a message may show: the name it begins with,
-// as far as its field goes, and then as many digits and blanks as the class and student number
-// have. What follows may be a password, wherever the numbers end.
+// How much of a record of the wrong length a message may show: the name it begins with, as far as
+// its field goes, and then as many digits and blanks as the class and student number have. What
+// follows may be a password, wherever the numbers end. Where no number follows the name, after a
+// blank or a comma, as a spreadsheet writes it, the name may itself be the end of a password.
 std::size_t ShownOfWrongLength(std::string_view piece, const DataFile& file) {
   const std::size_t numbersWidth = file.passwordAt - kMaxNameLength;
-  std::size_t shown = 0;
-  while (shown < std::min<std::size_t>(piece.size(), kMaxNameLength) &&
-         IsNameCharacter(piece[shown])) {
-    ++shown;
+  std::size_t name = 0;
+  while (name < std::min<std::size_t>(piece.size(), kMaxNameLength) &&
+         IsNameCharacter(piece[name])) {
+    ++name;
   }
+  std::size_t shown = name;
   for (std::size_t numbers = 0; shown < piece.size() && numbers < numbersWidth &&
                                 (IsDigit(piece[shown]) || piece[shown] == ' ');
        ++numbers) {
     ++shown;
   }
-  return shown;
+  const std::size_t numbers = piece.find_first_not_of(" ,", name);
+  const bool numbered = numbers != piece.npos && IsDigit(piece[numbers]);
+  return numbered ? shown : 0;
 }
 
 // Where a moved password may lie, each piece tells by what it is.
+// A record of the wrong length that holds less after its numbers than a password's field may have
+// lost the rest of its password to the record after it, which then begins with it.
 Secrets SecretsOf(std::string_view bytes, const std::vector<ListPiece>& pieces,
                   const DataFile& file) {
   Secrets secrets(bytes.size());
   if (file.passwordAt == 0) return secrets;
+  const std::size_t passwordLength = file.recordLength - file.passwordAt;
+  std::size_t moved = 0;
   for (const ListPiece& piece : pieces) {
     const std::string_view text = bytes.substr(piece.at, piece.length);
-    const std::size_t shown = piece.kind == Kind::Record        ? file.passwordAt
-                              : piece.kind == Kind::WrongLength ? ShownOfWrongLength(text, file)
-                              : piece.kind == Kind::LineBreaks  ? piece.length
-                                                                : 0;
+    std::size_t shown = 0;
+    if (piece.kind == Kind::Record) {
+      shown = file.passwordAt;
+      std::fill_n(secrets.begin() + piece.at, std::min(moved, piece.length), true);
+    } else if (piece.kind == Kind::WrongLength) {
+      shown = ShownOfWrongLength(text, file);
+    } else if (piece.kind == Kind::LineBreaks) {
+      shown = piece.length;
+    }
     for (std::size_t at = piece.at + shown; at < piece.at + piece.length; ++at) {
       // Between records, a blank belongs to no password.
       secrets[at] = piece.kind != Kind::Stray || bytes[at] != ' ';
     }
+    const bool numbered = piece.kind == Kind::WrongLength && shown > 0;
+    moved = numbered ? passwordLength - std::min(passwordLength, piece.length - shown) : 0;
   }
   return secrets;
 }
@@ -160,11 +187,10 @@ std::string Characters(std::size_t count) {
 
 }  // namespace
 
-ListReading::ListReading(const DataFile& file, const std::function<bool(std::string_view)>& fits,
-                         std::string bytes)
+ListReading::ListReading(const DataFile& file, const ShapeOf& shape, std::string bytes)
     : file_(file),
       bytes_(std::move(bytes)),
-      pieces_(Cut(bytes_, file.recordLength, fits)),
+      pieces_(Cut(bytes_, file.recordLength, shape)),
       secrets_(SecretsOf(bytes_, pieces_, file)) {}
 
 bool ListReading::Whole() const {
@@ -215,6 +241,14 @@ std::optional<std::string> ListReading::FaultOf(const ListPiece& piece) const {
   return {};
 }
 
+std::string ListReading::Shown(const ListPiece& piece, std::size_t count) const {
+  std::string shown = bytes_.substr(piece.at, std::min(count, piece.length));
+  for (std::size_t at = 0; at < shown.size(); ++at) {
+    if (secrets_[piece.at + at]) shown[at] = '*';
+  }
+  return shown;
+}
+
 std::optional<std::string> ListReading::EncodingFault() const {
   const auto utf8 = SavedAsUtf8(bytes_, secrets_);
   if (!utf8) return {};
@@ -227,7 +261,7 @@ ListFile ReadListFile(const std::filesystem::path& folder, const ListLayout<Entr
   std::string bytes;
   const auto failure = KeepTrying(kBriefPatience, [&] {
     bytes.clear();
-    ReadRecords(path, kAsBytes, [&](std::string_view some) { bytes += some; });
+    ReadRecords(path, kListAsBytes, [&](std::string_view some) { bytes += some; });
   });
   if (failure) return {.failure = failure};
   std::error_code unknown;

@@ -22,7 +22,7 @@ namespace trig {
 struct ListPiece {
   enum class Kind {
     Record,       // as long as the list's records are
-    WrongLength,  // what begins as a record does, but is longer or shorter
+    WrongLength,  // what begins as a record does, or makes up a line, but is longer or shorter
     Stray,        // characters between records that belong to none
     LineBreaks,
   };
@@ -36,6 +36,12 @@ struct ListPiece {
   bool inStep = true;
 };
 
+// What judging a list needs to know of the characters that would be a record.
+struct RecordShape {
+  bool readable;
+  bool aligned;  // as Parsed has it
+};
+
 class ListReading {
  public:
   // The records lie wherever one that reads whole, with its fields in their places, leads to the
@@ -47,11 +53,10 @@ class ListReading {
             layout.file,
             [&](std::string_view record) {
               const Parsed<Entry> parsed = layout.parse(record);
-              return parsed.Readable() && parsed.aligned;
+              return RecordShape{parsed.Readable(), parsed.aligned};
             },
             std::move(bytes)) {}
 
-  const DataFile& File() const { return file_; }
   const std::string& Bytes() const { return bytes_; }
   std::string_view BytesOf(const ListPiece& piece) const {
     return std::string_view(bytes_).substr(piece.at, piece.length);
@@ -76,14 +81,18 @@ class ListReading {
   std::optional<std::string> EncodingFault() const;
 
   // In quotes, with a star for every character that may be a password: in a record, its own
-  // field; in what is no record, whatever follows the name and the numbers it begins with, and
-  // in stray characters, all of them.
+  // field; in a record of the wrong length, whatever follows the name and the numbers it begins
+  // with; and of stray characters, all but the blanks.
   std::string Quote(const ListPiece& piece) const {
     return QuoteOf(bytes_, secrets_, piece.at, piece.length);
   }
+  // The characters of a record from its beginning, as a message may show them, with a star for
+  // each that may be a password: the name of a record out of step may begin with the end of the
+  // password before it.
+  std::string Shown(const ListPiece& piece, std::size_t count) const;
 
  private:
-  ListReading(const DataFile& file, const std::function<bool(std::string_view)>& fits,
+  ListReading(const DataFile& file, const std::function<RecordShape(std::string_view)>& shape,
               std::string bytes);
 
   DataFile file_;
@@ -91,6 +100,9 @@ class ListReading {
   std::vector<ListPiece> pieces_;
   Secrets secrets_;
 };
+
+// Read as bytes, a list shows a torn last record too.
+inline constexpr int kListAsBytes = 1;
 
 // Nothing when the file is missing; an empty reading when it is empty.
 struct ListFile {

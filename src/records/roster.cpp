@@ -62,8 +62,12 @@ Listed<Entry> Take(const ListReading& list, const ListLayout<Entry>& layout,
       faults.push_back(Text("Record ", piece.place, " of ", layout.file.name,
                             " cannot be read, since ", parsed.fault, ": ", list.Quote(piece), "."));
       if (piece.inStep) listed.unreadable.push_back(std::move(placed));
+    } else if (piece.inStep) {
+      listed.entries.push_back(std::move(placed));
     } else {
-      (piece.inStep ? listed.entries : listed.outOfStep).push_back(std::move(placed));
+      // A record begins with its name, which is only named.
+      placed.entry.name = list.Shown(piece, placed.entry.name.size());
+      listed.outOfStep.push_back(std::move(placed));
     }
   }
   DropCopies(listed.entries, layout.file, faults);

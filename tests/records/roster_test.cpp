@@ -92,6 +92,13 @@ TEST(RosterTest, TheMistakesLikeliestInTheListsOfASharedFolderAreNamed) {
         "them. docs/data-files.md shows how to mend it.",
         "Bob Ray (record 2 of STUDENTS.DAT) cannot log in until STUDENTS.DAT can be read "
         "whole."}},
+      // Bo Chan's password may have lost its end to Cy Poe's record, which is named without it.
+      {period1,
+       ann + "Bo Chan              0102zljy" + "Cy Poe               0103jvzpul",
+       {"Ann Lee"},
+       {"Record 2 of STUDENTS.DAT cannot be read, since it is 29 characters long, not 31: "
+        "\"Bo Chan              0102****\".",
+        "** Poe (record 3 of STUDENTS.DAT) cannot log in until STUDENTS.DAT can be read whole."}},
       {period1,
        ann + "Cy Dee               010x      ",
        {"Ann Lee"},
@@ -243,9 +250,9 @@ TEST(RosterTest, StudentsWhoCouldBeTakenForOthersMayNotLogIn) {
   EXPECT_EQ(refused, expected);
 }
 
-// However the list is shifted, and even where it is written with commas, as a spreadsheet saves
-// it, no quote shows a byte of a password, nor gives away its code. The passwords are scrambled
-// into characters that no name holds.
+// However the list is shifted, by a slip of the keyboard anywhere or by line breaks, and even where
+// it is written with commas, as a spreadsheet saves it, no message shows a byte of a password, nor
+// gives away its code. The passwords are scrambled into characters that no name holds.
 TEST(RosterTest, NoMessageShowsAnyPartOfAPassword) {
   const TempFolder folder;
   folder.Write("CLASSES.DAT", "Period 1                   06001");
@@ -260,10 +267,10 @@ TEST(RosterTest, NoMessageShowsAnyPartOfAPassword) {
     students.push_back({Text("Student ", static_cast<char>('A' + number - 1)),
                         Text(number < 10 ? "0" : "", number), password});
   }
-  const auto joined = [&](const std::string& lineEnd, std::size_t changed,
-                          const std::string& number) {
+  const auto joined = [&](const std::string& lineEnd, std::size_t changed = -1,
+                          const std::string& number = "", std::size_t count = 24) {
     std::string list;
-    for (std::size_t each = 0; each < students.size(); ++each) {
+    for (std::size_t each = 0; each < count; ++each) {
       const Student& student = students[each];
       const std::string record = Text(Text(student.name, Spaces(21)).substr(0, 21), "01",
                                       each == changed ? number : student.number,
@@ -280,10 +287,18 @@ TEST(RosterTest, NoMessageShowsAnyPartOfAPassword) {
     }
     return list;
   };
-  for (const std::string& list :
-       {joined("\r\n", -1, ""), joined("\n", -1, ""), joined("\r", -1, ""), joined("", 3, "4"),
-        joined("", 3, "100"), joined("", 10, "1000"), joined(" ", -1, ""), joined("  ", 10, "1"),
-        commas(""), commas("\"")}) {
+  std::vector<std::string> lists = {joined("\r\n"),       joined("\n"),
+                                    joined("\r"),         joined("", 3, "4"),
+                                    joined("", 3, "100"), joined("", 10, "1000"),
+                                    joined(" "),          joined("  ", 10, "1"),
+                                    commas(""),           commas("\"")};
+  const std::string sound = joined("", -1, "", 6);
+  for (std::size_t at = 0; at < sound.size(); ++at) {
+    for (const char* slip : {"\n", " ", "0", ","})
+      lists.push_back(std::string(sound).insert(at, slip));
+    for (std::size_t count : {1, 3}) lists.push_back(std::string(sound).erase(at, count));
+  }
+  for (const std::string& list : lists) {
     folder.Write("STUDENTS.DAT", list);
     const Roster roster = ReadNetworkRoster(folder.path, 7);
     EXPECT_FALSE(roster.faults.empty());
