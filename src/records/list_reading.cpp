@@ -146,14 +146,14 @@ std::size_t ShownOfWrongLength(std::string_view piece, const DataFile& file) {
        ++numbers) {
     ++shown;
   }
-  const std::size_t numbers = piece.find_first_not_of(" ,", name);
-  const bool numbered = numbers != piece.npos && IsDigit(piece[numbers]);
+  const std::size_t firstNumber = piece.find_first_not_of(" ,", name);
+  const bool numbered = firstNumber != piece.npos && IsDigit(piece[firstNumber]);
   return numbered ? shown : 0;
 }
 
-// Where a moved password may lie, each piece tells by what it is.
-// A record of the wrong length that holds less after its numbers than a password's field may have
-// lost the rest of its password to the record after it, which then begins with it.
+// Where a password may lie, each piece tells by what it is. And a record of the wrong length that
+// holds less after its numbers than a password's field may have lost the rest of its password to
+// the record after it, which then begins with it.
 Secrets SecretsOf(std::string_view bytes, const std::vector<ListPiece>& pieces,
                   const DataFile& file) {
   Secrets secrets(bytes.size());
