@@ -13,6 +13,11 @@ using Kind = ListPiece::Kind;
 
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 
+bool IsCapital(char c) {
+  const int code = CharCode(c);
+  return (code >= 'A' && code <= 'Z') || (code >= 0xC0 && code <= 0xDE && code != 0xD7);
+}
+
 // A letter, a blank, or punctuation that a name may hold, as in "Anne-Marie O'Neil Jr.".
 bool IsNameCharacter(char c) {
   return IsLetter(c) || c == ' ' || c == '\'' || c == '-' || c == '.';
@@ -25,7 +30,10 @@ using ShapeOf = std::function<RecordShape(std::string_view record)>;
 
 // The places of the records that begin with the letter of a name, read whole with their numbers
 // in place, and are followed by the name that begins the next, a line break or the end. They are
-// chosen so that as many as can be are records, and each as early as it can be.
+// chosen so that as many as can be are records, and each as early as it can be. Between choices
+// that make as many records, the one wins where more of them are followed by a capital, as a name
+// begins, or by the end of a line: a record that swallowed the first letter of the next would be
+// followed by the rest of a name.
 std::vector<bool> RecordStarts(std::string_view bytes, std::size_t length, const ShapeOf& shapeOf) {
   const std::size_t size = bytes.size();
   const auto followed = [&](std::size_t end) {
@@ -36,18 +44,26 @@ std::vector<bool> RecordStarts(std::string_view bytes, std::size_t length, const
     const RecordShape shape = shapeOf(bytes.substr(at, length));
     return shape.readable && shape.aligned;
   };
+  const auto capitalFollows = [&](std::size_t end) {
+    return end == size || IsLineBreak(bytes[end]) || IsCapital(bytes[end]);
+  };
+  // Of such records in the bytes from there on: how many, and how many are followed by a capital.
+  std::vector<std::pair<std::int32_t, std::int32_t>> most(size + 1);
+  const auto withRecordAt = [&](std::size_t at) {
+    const auto [records, capitals] = most[at + length];
+    return std::pair(records + 1, capitals + (capitalFollows(at + length) ? 1 : 0));
+  };
   std::vector<bool> fitsAt(size + 1);
-  std::vector<std::int32_t> most(size + 1);  // of such records in the bytes from there on
   for (std::size_t at = size; at-- > 0;) {
     most[at] = most[at + 1];
     if (fits(at)) {
       fitsAt[at] = true;
-      most[at] = std::max(most[at], most[at + length] + 1);
+      most[at] = std::max(most[at], withRecordAt(at));
     }
   }
   std::vector<bool> starts(size);
   for (std::size_t at = 0; at < size;) {
-    const bool taken = fitsAt[at] && most[at] == most[at + length] + 1;
+    const bool taken = fitsAt[at] && most[at] == withRecordAt(at);
     starts[at] = taken;
     at += taken ? length : 1;
   }

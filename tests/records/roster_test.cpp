@@ -92,13 +92,14 @@ TEST(RosterTest, TheMistakesLikeliestInTheListsOfASharedFolderAreNamed) {
         "them. docs/data-files.md shows how to mend it.",
         "Bob Ray (record 2 of STUDENTS.DAT) cannot log in until STUDENTS.DAT can be read "
         "whole."}},
-      // Bo Chan's password may have lost its end to Cy Poe's record, which is named without it.
+      // Bo Chan's password is written without the blank after it. It may as well have lost its
+      // end to Cy Poe's record, which is named without it.
       {period1,
-       ann + "Bo Chan              0102zljy" + "Cy Poe               0103jvzpul",
+       ann + "Bo Chan              0102zljyl" + "Cy Poe               0103jvzpul",
        {"Ann Lee"},
-       {"Record 2 of STUDENTS.DAT cannot be read, since it is 29 characters long, not 31: "
-        "\"Bo Chan              0102****\".",
-        "** Poe (record 3 of STUDENTS.DAT) cannot log in until STUDENTS.DAT can be read whole."}},
+       {"Record 2 of STUDENTS.DAT cannot be read, since it is 30 characters long, not 31: "
+        "\"Bo Chan              0102*****\".",
+        "*y Poe (record 3 of STUDENTS.DAT) cannot log in until STUDENTS.DAT can be read whole."}},
       {period1,
        ann + "Cy Dee               010x      ",
        {"Ann Lee"},
