@@ -39,14 +39,6 @@ std::string Hindrance(const FileError& error, const std::filesystem::path& path)
 
 }  // namespace
 
-void ReadOrEnd(const std::filesystem::path& folder, const DataFile& file,
-               const std::function<void()>& attempt) {
-  if (const auto failure = KeepTrying(kBriefPatience, attempt)) {
-    Fatal(Text("Failed in attempt to read file ", file.name, " in ", FolderName(folder), ": ",
-               *failure, "."));
-  }
-}
-
 void SaveOrEnd(FileVerdict& verdict, const std::function<void(LockedFile&)>& change) {
   constexpr double kSavePatience = 45;
   const std::string named = Text(verdict.file.name, " in ", FolderName(verdict.folder));

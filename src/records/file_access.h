@@ -12,11 +12,6 @@
 // Reading and changing data files that others are using.
 namespace trig {
 
-// Ends the program, with a message that names the file, its folder and the reason, when the
-// attempt to read it keeps failing.
-void ReadOrEnd(const std::filesystem::path& folder, const DataFile& file,
-               const std::function<void()>& attempt);
-
 // Makes the change under the file's lock, once the verdict, brought up to date there, lets
 // anything be written into the file. Ends the program, with a message that names the file and its
 // folder and says what happened, when the change cannot be made within 45 seconds, or at once when

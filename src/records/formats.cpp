@@ -41,7 +41,7 @@ int Digits(std::string_view digits, bool& sound) {
   sound &= !digits.empty();
 #pragma GCC unroll 6  // a login may parse a million records
   for (const char digit : digits) {
-    sound &= digit >= '0' && digit <= '9';
+    sound &= IsDigit(digit);
     number = number * 10 + (digit - '0');
   }
   return number;
@@ -66,44 +66,45 @@ class Fields {
     bool sound = true;
     const int number = Digits(Trim(text), sound);
     if (sound) return number;
-    Fault(field, text, "is not a number");
+    Fault(field, "is not a number");
     return kUnreadable;
   }
 
   std::string Name(int width) {
     const std::string_view text = Take(width);
+    aligned_ &= !IsDigit(text.back());
     const std::string_view name = Trim(text);
-    if (name.empty()) Fault("name", text, "is blank");
+    if (name.empty()) Fault("name", "is blank");
     if (!std::ranges::all_of(name, [](unsigned char c) { return IsStorable(c); })) {
-      Fault("name", text, "holds a control character");
+      Fault("name", "holds a control character");
     }
     return std::string(name);
   }
 
   std::string Password(int offset) {
     const std::string_view text = Take(Len(rest_));
+    aligned_ &= text.empty() || !IsDigit(text.front());
     if (!std::ranges::all_of(UnscramblePassword(text, offset),
                              [](unsigned char c) { return IsStorable(c); })) {
-      Fault("password", text, "holds a character that cannot be typed");
+      Fault("password", "holds a character that cannot be typed");
     }
     return std::string(text);
   }
 
   // Notes the fault, unless one was found before.
-  void Fault(const char* field, std::string_view text, const char* fault) {
-    if (fault_.empty()) {
-      const bool lineBreak = text.find_first_of("\r\n") != std::string_view::npos;
-      fault_ = Text("its ", field, " ", lineBreak ? "holds a line break" : fault);
-    }
+  void Fault(const char* field, const char* fault) {
+    if (fault_.empty()) fault_ = Text("its ", field, " ", fault);
     sound_ = false;
   }
 
   bool Sound() const { return sound_; }
+  bool Aligned() const { return aligned_; }
   const std::string& FirstFault() const { return fault_; }
 
  private:
   std::string_view rest_;
   bool sound_ = true;
+  bool aligned_ = true;
   std::string fault_;
 };
 
@@ -114,8 +115,6 @@ std::string OwnerKey(const StudentEntry& student) {
 }
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int DigitsAt(std::string_view bytes, std::size_t at, int width) {
   int number = 0;
@@ -200,7 +199,7 @@ Parsed<StudentEntry> ParseStudent(std::string_view record, int passwordOffset) {
                        .classNum = fields.BlankPaddedNumber(2, "class number"),
                        .studentNum = fields.BlankPaddedNumber(2, "student number"),
                        .scrambledPassword = fields.Password(passwordOffset)};
-  return {std::move(student), fields.FirstFault()};
+  return {std::move(student), fields.FirstFault(), fields.Aligned()};
 }
 
 Parsed<ClassEntry> ParseClass(std::string_view record) {
@@ -208,12 +207,30 @@ Parsed<ClassEntry> ParseClass(std::string_view record) {
   ClassEntry entry{.name = fields.Name(kClassNameLength),
                    .passingPercent = fields.BlankPaddedNumber(3, "passing grade"),
                    .classNum = fields.BlankPaddedNumber(2, "class number")};
-  if (entry.passingPercent > 100) fields.Fault("passing grade", "", "is above 100");
-  return {std::move(entry), fields.FirstFault()};
+  if (entry.passingPercent > 100) fields.Fault("passing grade", "is above 100");
+  return {std::move(entry), fields.FirstFault(), fields.Aligned()};
 }
+
+ListLayout<StudentEntry> SingleUserStudentsList() {
+  return {kSingleUserStudentsFile, [](std::string_view record) { return ParseStudent(record); }};
+}
+
+ListLayout<StudentEntry> NetworkStudentsList(int passwordOffset) {
+  return {kNetworkStudentsFile, [passwordOffset](std::string_view record) {
+            return ParseStudent(record, passwordOffset);
+          }};
+}
+
+ListLayout<ClassEntry> ClassesList() { return {kClassesFile, ParseClass}; }
 
 bool IsStorable(char32_t character) {
   return (character >= 0x20 && character < 0x7F) || (character >= 0xA0 && character <= 0xFF);
+}
+
+bool IsLetter(char c) {
+  const int code = CharCode(c);
+  return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') ||
+         (code >= 0xC0 && code != 0xD7 && code != 0xF7);
 }
 
 }  // namespace trig

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,6 +84,10 @@ template <typename Entry>
 struct Parsed {
   Entry entry;
   std::string fault;
+  // Whether its numbers are bounded as in a record read from its own place: no digit touches them
+  // from either side. A record read a character or two off its place, where the list is out of
+  // step, seldom is.
+  bool aligned = true;
   bool Readable() const { return fault.empty(); }
 };
 
@@ -96,5 +101,21 @@ Parsed<ClassEntry> ParseClass(std::string_view record);
 
 // Latin-1, and no control character.
 bool IsStorable(char32_t character);
+
+// A letter of Latin-1, with which a name begins.
+bool IsLetter(char c);
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A list's file, and how its records are read.
+template <typename Entry>
+struct ListLayout {
+  DataFile file;
+  std::function<Parsed<Entry>(std::string_view record)> parse;
+};
+
+ListLayout<StudentEntry> SingleUserStudentsList();
+ListLayout<StudentEntry> NetworkStudentsList(int passwordOffset);
+ListLayout<ClassEntry> ClassesList();
 
 }  // namespace trig

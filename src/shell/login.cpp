@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/hourglass.h"
 #include "platform/qt.h"
+#include "records/add_student.h"
 #include "records/record_keeping.h"
 #include "records/roster.h"
 

@@ -146,18 +146,6 @@ TEST_F(RecordKeepingTest, AnAppendOnlyFileIsAddedToAndItsLastDiagnosticRecordCou
   EXPECT_EQ(folder.Read("Diag.dat"), "J50701031426" + a + c + "J50701031426" + a + a);
 }
 
-TEST_F(RecordKeepingTest, AnUnreadableFileIsNamedWithItsFolderAndTheReason) {
-  const std::pair<std::string, std::function<void()>> readers[] = {
-      {"STUDENTS.DAT", [&] { ReadSingleUserRoster(folder.path); }},
-      {"CLASSES.DAT", [&] { ReadNetworkRoster(folder.path, 7); }}};
-  for (const auto& [name, read] : readers) {
-    std::filesystem::create_directory(folder.path / name);
-    EXPECT_THAT(read, ThrowsMessage<ProgramStopped>(StrEq("Failed in attempt to read file " + name +
-                                                          " in " + folder.path.string() +
-                                                          ": Not an ordinary file.")));
-  }
-}
-
 // Written as lines, in an editor, the records do not follow one another as the program reads them.
 TEST_F(RecordKeepingTest, RecordsWrittenByHandAreNamedAndNobodyLogsIn) {
   const std::string line = "J507010314260502005005001";

@@ -1,6 +1,7 @@
 #include "records/roster.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <optional>
 
@@ -15,94 +16,19 @@ namespace {
 using testing::ElementsAre;
 using testing::FieldsAre;
 
-void ExpectRefused(const TempFolder& folder, std::u32string_view name, const std::string& why) {
-  const std::string before = folder.Read("STUDENTS.DAT");
-  EXPECT_THAT([&] { AddStudent(folder.path, name); },
-              testing::ThrowsMessage<StudentNotAdded>(testing::HasSubstr(why)));
-  EXPECT_EQ(folder.Read("STUDENTS.DAT"), before);
-}
-
-TEST(RosterTest, NamesAreStoredInLatin1AndListedInOrder) {
-  const TempFolder folder;
-  AddStudent(folder.path, U"  Zo\u00EB   Abel ");
-  AddStudent(folder.path, U"maximiliana von Essen");
-  EXPECT_EQ(folder.Read("STUDENTS.DAT"), "Zo\xEB Abel             991 maximiliana von Essen992 ");
-  EXPECT_THAT(ReadSingleUserRoster(folder.path).students,
-              ElementsAre(FieldsAre("maximiliana von Essen", 99, 2, ""),
-                          FieldsAre("Zo\xEB Abel", 99, 1, "")));
-
-  ExpectRefused(folder, U"  ", "type a name");
-  ExpectRefused(folder, U"ZO\u00CB ABEL", "already on the list");
-  // Which the login would refuse, as a name that could be taken for another.
-  ExpectRefused(folder, U"Zo\u00EBAbel", "already on the list");
-  ExpectRefused(folder, U"Maximiliana von Essens", "at most 21");
-  ExpectRefused(folder, U"\u0141ukasz", "cannot be stored");
-  ExpectRefused(folder, U"Ann\tLee", "cannot be stored");
-}
-
-TEST(RosterTest, AGapInTheNumbersIsFilledLastAndAHundredthStudentIsRefused) {
-  const TempFolder folder;
-  std::string list;
-  for (int number = 1; number <= 98; ++number) {
-    if (number != 40)
-      list += Text(Text(number, Spaces(21)).substr(0, 21), 99, Text(number, " ").substr(0, 2));
-  }
-  folder.Write("STUDENTS.DAT", list);
-  EXPECT_EQ(AddStudent(folder.path, U"Ann").studentNum, 99);
-  EXPECT_EQ(AddStudent(folder.path, U"Bob").studentNum, 40);
-  ExpectRefused(folder, U"Cy", "full");
-}
-
-TEST(RosterTest, AListThatCannotBeWrittenIsReported) {
-  const VirtualHost host;
-  const TempFolder folder;
-  std::filesystem::create_directory(folder.path / "STUDENTS.DAT");
-  ExpectRefused(folder, U"Ann", "cannot be written");
-}
-
-// Ann Lee is number 1, and the names of numbers 2 and 4 cannot be read.
-constexpr char kDamagedList[] =
-    "Ann Lee              991 "
-    "Bo\x01 Ray              992 "
-    "                     994 "
-    "Ed Ox                99? ";
-
-TEST(RosterTest, ANumberThatAnUnreadableRecordHoldsIsNotGivenAgain) {
-  const VirtualHost host;
-  const TempFolder folder;
-  folder.Write("STUDENTS.DAT", kDamagedList);
-  EXPECT_EQ(AddStudent(folder.path, U"Cy Dee").studentNum, 5);
-  EXPECT_EQ(folder.Read("STUDENTS.DAT"), kDamagedList + std::string("Cy Dee               995 "));
-
-  // Once 99 is taken, the gaps are filled.
-  folder.Write("STUDENTS.DAT", Text("Ann Lee              991 Di Ng                9999",
-                                    "Bo\x01 Ray              992 "));
-  EXPECT_EQ(AddStudent(folder.path, U"Cy Dee").studentNum, 3);
-}
-
-TEST(RosterTest, ANewStudentIsNotGivenTheNumberOfAFormerStudentsResults) {
-  const VirtualHost host;
-  const TempFolder folder;
-  folder.Write("STUDENTS.DAT", "Ann Lee              991 ");
-  // Student 4 has left the list, and student 7 of class 1 is another class's.
-  folder.Write("RECORDS.DAT", "J599040314260151005005001J501070314260151005005001");
-  folder.Write("Diag.dat", Text("J59903031426", std::string(60, 'A')));
-  EXPECT_EQ(AddStudent(folder.path, U"Bo Ray").studentNum, 5);
-  std::filesystem::remove(folder.path / "STUDENTS.DAT");
-  EXPECT_EQ(AddStudent(folder.path, U"Cy Dee").studentNum, 5);
-
-  // When every number has results, the list is not full, but no number is free.
-  std::string results;
-  for (int number = 1; number <= 99; ++number) {
-    results += Text("J599", number < 10 ? "0" : "", number, "0314260151005005001");
-  }
-  folder.Write("RECORDS.DAT", results);
-  ExpectRefused(folder, U"Di Ng", "No student number is free");
+std::vector<std::string> Names(const std::vector<StudentEntry>& students) {
+  std::vector<std::string> names;
+  for (const StudentEntry& student : students) names.push_back(student.name);
+  return names;
 }
 
 TEST(RosterTest, TheReadableStudentsAreListedAndEachUnreadableRecordIsNamedWithItsText) {
   const TempFolder folder;
-  folder.Write("STUDENTS.DAT", kDamagedList);
+  folder.Write("STUDENTS.DAT",
+               "Ann Lee              991 "
+               "Bo\x01 Ray              992 "
+               "                     994 "
+               "Ed Ox                99? ");
   const Roster roster = ReadSingleUserRoster(folder.path);
   EXPECT_THAT(roster.students, ElementsAre(FieldsAre("Ann Lee", 99, 1, "")));
   EXPECT_THAT(
@@ -115,18 +41,36 @@ TEST(RosterTest, TheReadableStudentsAreListedAndEachUnreadableRecordIsNamedWithI
                   "a number: \"Ed Ox                99? \"."));
 }
 
-// Nothing is written into it, since where it has line breaks its records are out of step, and a
-// torn record would be written over.
-TEST(RosterTest, AListThatCannotBeReadWholeIsLeftAsItIs) {
-  const VirtualHost host;
+// As the commands of docs/data-files.md write it, for a class with a passing grade of 70%, when
+// Bo Chan's number is mistyped as 100:
+//
+//   student 'Ann Lee' 1 1 ''
+//   student 'Bo Chan' 1 100 'secret'
+//   student 'Cy Poe' 1 3 'cosine'
+//   student 'Di Ross' 1 4 'raisin'
+//   student 'Ed Moon' 1 5 'tables'
+//
+// Bo Chan's record is 32 characters long, and each record after it begins, a character early,
+// with the last of the password before it.
+constexpr char kMistypedList[] =
+    "Ann Lee              0101      "
+    "Bo Chan              01100zljyl{"
+    "Cy Poe               0103jvzpul"
+    "Di Ross              0104yhpzpu"
+    "Ed Moon              0105{hislz";
+
+TEST(RosterTest, ARecordOfTheWrongLengthIsNamedAndThoseAfterItAreReadWhereTheyBegin) {
   const TempFolder folder;
-  const std::pair<std::string, std::string> lists[] = {
-      {"Ann Lee              991 \r\nBob Ray            992 ", "holds line breaks"},
-      {"Ann Lee              991 \n", "ends in a line break, after its last record"}};
-  for (const auto& [list, why] : lists) {
-    folder.Write("STUDENTS.DAT", list);
-    ExpectRefused(folder, U"Cy Dee", "The name was not added, since STUDENTS.DAT " + why);
-  }
+  folder.Write("CLASSES.DAT", "Period 1                   07001");
+  folder.Write("STUDENTS.DAT", kMistypedList);
+  const Roster roster = ReadNetworkRoster(folder.path, 7);
+  EXPECT_EQ(Names(roster.students), std::vector<std::string>{"Ann Lee"});
+  EXPECT_THAT(
+      roster.faults,
+      ElementsAre("Record 2 of STUDENTS.DAT cannot be read, since it is 32 characters "
+                  "long, not 31: \"Bo Chan              0110*******\".",
+                  "Cy Poe, Di Ross and Ed Moon (records 3 to 5 of STUDENTS.DAT) cannot log in "
+                  "until STUDENTS.DAT can be read whole."));
 }
 
 TEST(RosterTest, TheMistakesLikeliestInTheListsOfASharedFolderAreNamed) {
@@ -140,57 +84,72 @@ TEST(RosterTest, TheMistakesLikeliestInTheListsOfASharedFolderAreNamed) {
     std::vector<std::string> faults;
   };
   const Case cases[] = {
+      // As an editor writes it: a line for each record. Bob Ray's is the first not in step.
       {period1,
        ann + "\r\nBob Ray              0102tjof  \r\n",
        {"Ann Lee"},
-       {"STUDENTS.DAT is 66 characters long, which is not a whole number of its 31-character "
-        "records.",
-        "STUDENTS.DAT holds line breaks, though its records must follow one another without them.",
-        "Record 2 of STUDENTS.DAT cannot be read, since its name holds a line break: \"*[line "
-        "break]Bob Ray              01******\"."}},
-      // A list for a single computer.
+       {"STUDENTS.DAT holds line breaks, though its records must follow one another without "
+        "them. docs/data-files.md shows how to mend it.",
+        "Bob Ray (record 2 of STUDENTS.DAT) cannot log in until STUDENTS.DAT can be read "
+        "whole."}},
+      // Bo Chan's password is written without the blank after it. It may as well have lost its
+      // end to Cy Poe's record, which is named without it.
+      {period1,
+       ann + "Bo Chan              0102zljyl" + "Cy Poe               0103jvzpul",
+       {"Ann Lee"},
+       {"Record 2 of STUDENTS.DAT cannot be read, since it is 30 characters long, not 31: "
+        "\"Bo Chan              0102*****\".",
+        "*y Poe (record 3 of STUDENTS.DAT) cannot log in until STUDENTS.DAT can be read whole."}},
+      {period1,
+       ann + "Cy Dee               010x      ",
+       {"Ann Lee"},
+       {"Record 2 of STUDENTS.DAT cannot be read, since its student number is not a number: "
+        "\"Cy Dee               010x******\"."}},
       {period1,
        "Ann Lee              991 Bob Ray              992 ",
        {},
-       {"STUDENTS.DAT is 50 characters long, which is not a whole number of its 31-character "
-        "records.",
-        "Record 1 of STUDENTS.DAT cannot be read, since its password holds a character that cannot "
-        "be typed: \"Ann Lee              991*******\"."}},
+       {"STUDENTS.DAT is a list for a single computer: its records are 25 characters long, "
+        "without passwords, where a shared folder's are 31. Nobody in it can log in until the "
+        "teacher writes it as docs/data-files.md shows."}},
+      // Which is told even where another record cannot be read, since the list is in step.
       {period1,
-       ann + "Cy Dee               0301      ",
+       ann + "Cy Dee               0301      " + Spaces(21) + "0102      ",
        {"Ann Lee"},
-       {"Cy Dee (record 2 of STUDENTS.DAT) cannot log in, since CLASSES.DAT lists no class 3."}},
+       {"Record 3 of STUDENTS.DAT cannot be read, since its name is blank: \"" + Spaces(21) +
+            "0102******\".",
+        "Cy Dee (record 2 of STUDENTS.DAT) cannot log in, since CLASSES.DAT lists no class 3."}},
+      {period1 + "Period 3                   10103",
+       ann + "Cy Dee               0301      " + "Di Ng                0401      ",
+       {"Ann Lee"},
+       {"Record 2 of CLASSES.DAT cannot be read, since its passing grade is above 100: \"Period 3"
+        "                   10103\".",
+        "Cy Dee (record 2 of STUDENTS.DAT) cannot log in until record 2 of CLASSES.DAT can be "
+        "read.",
+        "Di Ng (record 3 of STUDENTS.DAT) cannot log in, since CLASSES.DAT lists no class 4."}},
       {std::nullopt,
        ann,
        {},
        {"CLASSES.DAT was not found in " + folder.path.string() +
         ", where the program looks for it."}},
-      {"Period 1                   10101",
-       ann,
-       {},
-       {"Record 1 of CLASSES.DAT cannot be read, since its passing grade is above 100: \"Period 1  "
-        "                 10101\"."}},
-      // A record one character too long is out of step, and would seem to be in class 0.
-      {period1,
-       "Ann Lee               0101      ",
-       {},
-       {"STUDENTS.DAT is 32 characters long, which is not a whole number of its 31-character "
-        "records.",
-        "Ann Lee (record 1 of STUDENTS.DAT) cannot log in until STUDENTS.DAT can be read whole."}},
+      // Its last record is torn, and may be Bob Ray's class.
+      {period1 + "Period 2        ",
+       ann + "Bob Ray              0201      ",
+       {"Ann Lee"},
+       {"Record 2 of CLASSES.DAT cannot be read, since it is 16 characters long, not 32: "
+        "\"Period 2        \".",
+        "Bob Ray (record 2 of STUDENTS.DAT) cannot log in until CLASSES.DAT can be read whole."}},
       {period1 + "Period 2                   05002\r\n",
        ann + "Bob Ray              0201      ",
        {"Ann Lee", "Bob Ray"},
        {"CLASSES.DAT ends in a line break, after its last record, though its records must follow "
-        "one another without them."}},
+        "one another without them. docs/data-files.md shows how to mend it."}},
       {"\xEF\xBB\xBF" + period1,
        ann,
        {},
        {"CLASSES.DAT begins with a byte-order mark, as a file saved as UTF-8 does. Its text must "
         "be Latin-1, one character to a byte: docs/data-files.md shows how to write the lists.",
-        "CLASSES.DAT is 35 characters long, which is not a whole number of its 32-character "
-        "records.",
-        "Record 1 of CLASSES.DAT cannot be read, since its passing grade is not a number: "
-        "\"\xEF\xBB\xBFPeriod 1                   06\"."}},
+        "CLASSES.DAT holds 3 characters before its first record that belong to no record: "
+        "\"\xEF\xBB\xBF\"."}},
       {period1,
        "Jos\xC3\xA9 D\xC3\xAD"
        "az          0101      ",
@@ -204,18 +163,18 @@ TEST(RosterTest, TheMistakesLikeliestInTheListsOfASharedFolderAreNamed) {
        {"Ann Lee", "Bob Ray"},
        {"Records 1 and 3 of STUDENTS.DAT are one record, Ann Lee's, written twice. It is listed "
         "once, and the teacher should delete the copy."}},
-      {period1,
-       ann + "ANN  LEE             0102      ",
-       {"ANN  LEE", "Ann Lee"},
-       {"Ann Lee and ANN  LEE (records 1 and 2 of STUDENTS.DAT) have the same name in class 1, "
-        "Period 1, and so could not tell which is theirs. They cannot log in until the teacher "
-        "gives each a name of their own."}},
       {period1 + "Period 2                   05001",
        ann,
        {"Ann Lee"},
        {"Period 1 and Period 2 (records 1 and 2 of CLASSES.DAT) have the same class number, 1, and "
         "so would each list the other's students, and give them its own passing grade. Their "
         "students cannot log in until the teacher gives each class a number of its own."}},
+      {period1 + "PERIOD  1                  05002",
+       ann,
+       {"Ann Lee"},
+       {"Period 1 and PERIOD  1 (records 1 and 2 of CLASSES.DAT) have the same name, and so their "
+        "students could not tell which is theirs. Their students cannot log in until the teacher "
+        "gives each class a name of its own."}},
       {period1,
        ann + "Di Ng                0101      ",
        {"Ann Lee", "Di Ng"},
@@ -228,10 +187,36 @@ TEST(RosterTest, TheMistakesLikeliestInTheListsOfASharedFolderAreNamed) {
     if (each.classes) folder.Write("CLASSES.DAT", *each.classes);
     folder.Write("STUDENTS.DAT", each.students);
     const Roster roster = ReadNetworkRoster(folder.path, 7);
-    std::vector<std::string> listed;
-    for (const StudentEntry& student : roster.students) listed.push_back(student.name);
-    EXPECT_EQ(listed, each.listed) << each.students;
+    EXPECT_EQ(Names(roster.students), each.listed) << each.students;
     EXPECT_EQ(roster.faults, each.faults) << each.students;
+  }
+}
+
+// In its place, students can still skip the login.
+TEST(RosterTest, AListThatCannotBeReadAtAllIsNamedWithItsFolderAndTheReason) {
+  const VirtualHost host;
+  const TempFolder folder;
+  folder.Write("CLASSES.DAT", "Period 1                   06001");
+  folder.Write("STUDENTS.DAT", "Ann Lee              0101      ");
+  const std::function<void(const std::filesystem::path&)> makers[] = {
+      [](const std::filesystem::path& path) { std::filesystem::create_directory(path); },
+      [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); }};
+  for (const auto& make : makers) {
+    for (const char* name : {"CLASSES.DAT", "STUDENTS.DAT"}) {
+      const std::string before = folder.Read(name);
+      std::filesystem::remove(folder.path / name);
+      make(folder.path / name);
+      const std::string why =
+          Text(name, " in ", folder.path.string(), " cannot be read (Not an ordinary file).");
+      const Roster network = ReadNetworkRoster(folder.path, 7);
+      EXPECT_THAT(network.faults, ElementsAre(why));
+      EXPECT_THAT(network.students, testing::IsEmpty());
+      if (name == std::string("STUDENTS.DAT")) {
+        EXPECT_THAT(ReadSingleUserRoster(folder.path).faults, ElementsAre(why));
+      }
+      std::filesystem::remove(folder.path / name);
+      folder.Write(name, before);
+    }
   }
 }
 
@@ -242,48 +227,79 @@ TEST(RosterTest, StudentsWhoCouldBeTakenForOthersMayNotLogIn) {
   folder.Write("CLASSES.DAT",
                "Period 1                   07001"
                "Period 2                   05001"
-               "Period 3                   06003");
+               "Period 3                   06003"
+               "Period 4                   06004"
+               "period 4                   06005");
   folder.Write("STUDENTS.DAT",
                "Ann Lee              0101      "
                "Cy Dee               0301      "
                "Di Ng                0302      "
                "Ed Ox                0303      "
                "di  ng               0304      "
-               "Cy Dee               0301      ");
+               "Cy Dee               0301      "
+               "Li Na                0305      "
+               "Lina                 0306      "
+               "Fay Orr              0401      ");
   const Roster roster = ReadNetworkRoster(folder.path, 7);
   std::map<std::string, bool> refused;
   for (const StudentEntry& student : roster.students) {
     refused[student.name] = roster.Refusal(student) != nullptr;
   }
   const std::map<std::string, bool> expected = {
-      {"Ann Lee", true}, {"Cy Dee", false}, {"Di Ng", true}, {"di  ng", true}, {"Ed Ox", false}};
+      {"Ann Lee", true}, {"Cy Dee", false}, {"Di Ng", true}, {"di  ng", true},
+      {"Ed Ox", false},  {"Li Na", false},  {"Lina", false}, {"Fay Orr", true}};
   EXPECT_EQ(refused, expected);
 }
 
-// However the list is shifted, no quote shows a byte of a password, nor gives away its code. The
-// passwords are scrambled into characters that no name holds.
+// However the list is shifted, by a slip of the keyboard anywhere or by line breaks, and even where
+// it is written with commas, as a spreadsheet saves it, no message shows a byte of a password, nor
+// gives away its code. The passwords are scrambled into characters that no name holds.
 TEST(RosterTest, NoMessageShowsAnyPartOfAPassword) {
   const TempFolder folder;
   folder.Write("CLASSES.DAT", "Period 1                   06001");
   const std::string secrets = "z{|}~\x7F";
-  std::vector<std::string> records;
+  struct Student {
+    std::string name, number, password;
+  };
+  std::vector<Student> students;
   for (int number = 1; number <= 24; ++number) {
     std::string password;
     for (int each = 0; each < 1 + number % 6; ++each) password += secrets[(number + each) % 6];
-    records.push_back(
-        Text(Text("Student ", static_cast<char>('A' + number - 1), Spaces(21)).substr(0, 21), "01",
-             number < 10 ? "0" : "", number, Text(password, Spaces(6)).substr(0, 6)));
+    students.push_back({Text("Student ", static_cast<char>('A' + number - 1)),
+                        Text(number < 10 ? "0" : "", number), password});
   }
-  const auto joined = [&](const std::string& lineEnd, std::size_t shortened) {
+  const auto joined = [&](const std::string& lineEnd, std::size_t changed = -1,
+                          const std::string& number = "", std::size_t count = 24) {
     std::string list;
-    for (std::size_t each = 0; each < records.size(); ++each) {
-      list += each == shortened ? records[each].substr(1) : records[each];
-      list += lineEnd;
+    for (std::size_t each = 0; each < count; ++each) {
+      const Student& student = students[each];
+      const std::string record = Text(Text(student.name, Spaces(21)).substr(0, 21), "01",
+                                      each == changed ? number : student.number,
+                                      Text(student.password, Spaces(6)).substr(0, 6));
+      list += record + lineEnd;
     }
     return list;
   };
-  for (const std::string& list : {joined("\r\n", -1), joined("\n", -1), joined("\r", -1),
-                                  joined("", 3), joined(" ", -1), joined("  ", 10)}) {
+  const auto commas = [&](const std::string& quote) {
+    std::string list;
+    for (const Student& student : students) {
+      list += Text(quote, student.name, quote, ",1,", student.number, ",", quote, student.password,
+                   quote, "\r\n");
+    }
+    return list;
+  };
+  std::vector<std::string> lists = {joined("\r\n"),       joined("\n"),
+                                    joined("\r"),         joined("", 3, "4"),
+                                    joined("", 3, "100"), joined("", 10, "1000"),
+                                    joined(" "),          joined("  ", 10, "1"),
+                                    commas(""),           commas("\"")};
+  const std::string sound = joined("", -1, "", 6);
+  for (std::size_t at = 0; at < sound.size(); ++at) {
+    for (const char* slip : {"\n", " ", "0", ","})
+      lists.push_back(std::string(sound).insert(at, slip));
+    for (std::size_t count : {1, 3}) lists.push_back(std::string(sound).erase(at, count));
+  }
+  for (const std::string& list : lists) {
     folder.Write("STUDENTS.DAT", list);
     const Roster roster = ReadNetworkRoster(folder.path, 7);
     EXPECT_FALSE(roster.faults.empty());
