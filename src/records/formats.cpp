@@ -10,8 +10,6 @@
 namespace trig {
 namespace {
 
-constexpr char kCourseCode[] = "J5";
-constexpr int kTestMark = 50;  // added to the unit of a unit test and the lesson of a lesson test
 constexpr int kMaxCount = 999;
 constexpr int kClassNameLength = 27;
 
@@ -116,40 +114,7 @@ std::string OwnerKey(const StudentEntry& student) {
 
 namespace {
 
-int DigitsAt(std::string_view bytes, std::size_t at, int width) {
-  int number = 0;
-  for (int each = 0; each < width; ++each) number = number * 10 + (bytes[at + each] - '0');
-  return number;
-}
-
-// Eight bytes at a time, since a login reads a million records: a byte below '0' borrows, and one
-// above '9' carries, into its top bit.
-bool AllDigits(std::string_view bytes) {
-  constexpr std::uint64_t kBelow = 0x3030303030303030, kAbove = 0x4646464646464646,
-                          kTopBits = 0x8080808080808080;
-  std::size_t at = 0;
-  const auto eight = [&bytes](std::size_t from) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes.data() + from, sizeof word);
-    return word;
-  };
-  for (; at + 8 <= bytes.size(); at += 8) {
-    const std::uint64_t word = eight(at);
-    if (((word + kAbove) | (word - kBelow)) & kTopBits) return false;
-  }
-  return std::ranges::all_of(bytes.substr(at), IsDigit);
-}
-
 }  // namespace
-
-std::optional<Owner> OwnerOf(std::string_view record) {
-  constexpr std::string_view kCourse = kCourseCode;
-  constexpr std::size_t kOwnerLength = kCourse.size() + 4;
-  if (record.size() < kOwnerLength || !record.starts_with(kCourse)) return {};
-  if (!std::ranges::all_of(record.substr(kCourse.size(), 4), IsDigit)) return {};
-  return Owner{.classNum = DigitsAt(record, kCourse.size(), 2),
-               .studentNum = DigitsAt(record, kCourse.size() + 2, 2)};
-}
 
 std::string FormatResult(const StudentEntry& student, Date date, const ResultEntry& result) {
   const int unit = result.unitNum + (result.kind == ResultKind::UnitTest ? kTestMark : 0);
@@ -170,27 +135,6 @@ std::string FormatSingleUserStudent(const StudentEntry& student) {
   return Checked(Text(BlankPadded(student.name, kMaxNameLength), ZeroPadded(student.classNum, 2),
                       BlankPadded(NumToStr(student.studentNum), 2)),
                  kSingleUserStudentsFile);
-}
-
-std::optional<ResultEntry> ParseResult(std::string_view record) {
-  // After the owner, a date and five counts, every one of them in digits.
-  constexpr std::size_t kDateAt = 6, kUnitAt = 12, kLessonAt = 14, kAttemptedAt = 16,
-                        kCorrectAt = 19, kMinutesAt = 22;
-  if (!AllDigits(record.substr(kDateAt))) return {};
-  ResultEntry result{.unitNum = DigitsAt(record, kUnitAt, 2),
-                     .lessonNum = DigitsAt(record, kLessonAt, 2),
-                     .attempted = DigitsAt(record, kAttemptedAt, 3),
-                     .correct = DigitsAt(record, kCorrectAt, 3),
-                     .minutes = DigitsAt(record, kMinutesAt, 3)};
-  if (result.attempted == 0 || result.correct > result.attempted) return {};
-  if (result.unitNum > kTestMark) {
-    result.kind = ResultKind::UnitTest;
-    result.unitNum -= kTestMark;
-  } else if (result.lessonNum > kTestMark) {
-    result.kind = ResultKind::LessonTest;
-    result.lessonNum -= kTestMark;
-  }
-  return result;
 }
 
 Parsed<StudentEntry> ParseStudent(std::string_view record, int passwordOffset) {

@@ -1,6 +1,7 @@
 #include "records/lesson_status.h"
 
 #include "base/curriculum.h"
+#include "base/fatal.h"
 
 namespace trig {
 namespace {
@@ -12,15 +13,23 @@ bool HasTest(const LessonEntry& lesson) {
 }  // namespace
 
 LessonStatus::LessonStatus(int passingPercent) : passingPercent_(passingPercent) {
-  for (const Unit& unit : Curriculum()) lessons_.emplace_back(unit.lessons.size());
+  unitStarts_.push_back(0);
+  for (const Unit& unit : Curriculum()) {
+    unitStarts_.push_back(unitStarts_.back() + static_cast<int>(unit.lessons.size()));
+  }
+  lessons_.resize(unitStarts_.back());
+}
+
+int LessonStatus::PlaceOf(int unitNum, int lessonNum) const {
+  if (unitNum < 1 || unitNum >= std::ssize(unitStarts_)) return -1;
+  const int place = unitStarts_[unitNum - 1] + lessonNum - 1;
+  return lessonNum >= 1 && place < unitStarts_[unitNum] ? place : -1;
 }
 
 void LessonStatus::Add(const ResultEntry& result) {
-  if (result.unitNum < 1 || result.unitNum > std::ssize(lessons_)) return;
-  std::vector<Progress>& unit = lessons_[result.unitNum - 1];
-  if (result.lessonNum < 1 || result.lessonNum > std::ssize(unit)) return;
-
-  Progress& lesson = unit[result.lessonNum - 1];
+  const int place = PlaceOf(result.unitNum, result.lessonNum);
+  if (place < 0) return;
+  Progress& lesson = lessons_[place];
   if (result.kind == ResultKind::Practice) {
     lesson.practised = true;
   } else {
@@ -32,7 +41,9 @@ void LessonStatus::Add(const ResultEntry& result) {
 }
 
 ProgressCode LessonStatus::OfLesson(int unitNum, int lessonNum) const {
-  const Progress& lesson = lessons_.at(unitNum - 1).at(lessonNum - 1);
+  const int place = PlaceOf(unitNum, lessonNum);
+  Require(place >= 0, "no such lesson");
+  const Progress& lesson = lessons_[place];
   if (lesson.tested) {
     const bool passed = 100 * lesson.lastCorrect >= passingPercent_ * lesson.lastAttempted;
     return passed ? ProgressCode::Completed : ProgressCode::Tested;

@@ -38,8 +38,13 @@ class LessonStatus {
     int lastCorrect = 0;
   };
 
+  // The lesson's place among `lessons_`, or -1 where the course has no such lesson.
+  int PlaceOf(int unitNum, int lessonNum) const;
+
   int passingPercent_;
-  std::vector<std::vector<Progress>> lessons_;
+  std::vector<Progress> lessons_;  // unit by unit
+  std::vector<int> unitStarts_;    // where each unit's lessons begin, and then where they end
+
 };
 
 }  // namespace trig
