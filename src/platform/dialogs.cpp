@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "base/text.h"
@@ -80,9 +81,18 @@ void ShowModal(QDialog& dialog) {
   dialog.winId();
   if (owner) dialog.windowHandle()->setTransientParent(owner->windowHandle());
   dialog.show();
-  // Painted now, the dialog is not left blank by work that keeps the events waiting.
-  QCoreApplication::processEvents();
+  // The window manager shows the dialog in its own time, and until then nothing painted reaches
+  // the screen. Painted then, it is not left blank by work that keeps the events waiting.
+  constexpr int kPatienceMs = 2000;
+  QTimer patience;
+  patience.setSingleShot(true);
+  patience.start(kPatienceMs);
+  // This waits for the window system, not for the student, and so goes past the host.
+  while (!dialog.windowHandle()->isExposed() && patience.isActive()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
   dialog.repaint();
+  QCoreApplication::processEvents();
 }
 
 int RunModal(QDialog& dialog, const std::function<bool()>& interrupted) {

@@ -29,6 +29,7 @@
 #include "records/record_keeping.h"
 #include "records/saving.h"
 #include "support/append_only.h"
+#include "support/failing_disk.h"
 #include "support/student.h"
 
 namespace trig {
@@ -338,6 +339,21 @@ TEST_F(ProgramTest, TheHourglassShowsAtTheLoginWhileANewNameWaitsForTheList) {
   });
   student.Clicks("Exit");
   Run();
+}
+
+// A large RECORDS.DAT takes a while: the login is up, with the hourglass over it, while it is read.
+TEST_F(ProgramTest, TheLoginIsUpWithTheHourglassWhileTheRecordsAreRead) {
+  folder.Write("course/STUDENTS.DAT", "Ann Lee              991 ");
+  folder.Write("course/RECORDS.DAT", "J599010314260102005003001J599010314260152005005001");
+  std::vector<std::pair<std::string, Qt::CursorShape>> seen;
+  WhileReading([&] {
+    QWidget& front = FrontWindow();
+    seen.emplace_back(front.windowTitle().toStdString(), PointerOver(front));
+  });
+  student.Then([] { WhileReading({}); }).Clicks("Exit");
+  Run();
+  EXPECT_THAT(seen, testing::AllOf(testing::Not(testing::IsEmpty()),
+                                   testing::Each(testing::Pair("Log In", Qt::WaitCursor))));
 }
 
 TEST_F(ProgramTest, AMessageThatEndsTheProgramHasTheCoursesNameAndTheUsualPointer) {
