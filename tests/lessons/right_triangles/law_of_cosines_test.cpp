@@ -33,7 +33,7 @@ Solution Solve(const CosinesProblem& problem) {
                                  ? Text("cos ", ToUpper(Text(third)), " to four places, give ",
                                         third, " to four decimal places")
                                  : "to four decimal places";
-    solution.rounding = {note, values};
+    solution.rounding = {note, 4, values};
   }
   return solution;
 }

@@ -19,7 +19,7 @@ Solution Solve(const SinesProblem& problem) {
                      first.name == 'A' ? "Find a" : "Find b"},
                     Worth(length, 0.00501)};
   if (std::abs(100 * length - std::round(100 * length)) > 1e-6) {
-    solution.rounding = {"to two decimal places", {NumToStr(length, 2)}};
+    solution.rounding = {"to two decimal places", 2, {NumToStr(length, 2)}};
   }
   return solution;
 }

@@ -23,7 +23,7 @@ Solution Solve(const GeometricProgression& problem) {
   if (places) {
     std::vector<std::string> values;
     for (const int i : rounded) values.push_back(shown(i));
-    solution.rounding = {"to three decimal places", values};
+    solution.rounding = {"to three decimal places", *places, values};
   }
   return solution;
 }
