@@ -103,7 +103,8 @@ void ExpectStated(const Walk& walk, const Solution& solution) {
   ExpectNothingGarbled(walk);
 }
 
-// So that two prints never run together into one number.
+// Everything that a walk printed, a print to a line, so that two never run together into one
+// number.
 std::string EachPrintALine(const Walk& walk) {
   std::string text;
   for (const std::vector<std::string>& step : walk.steps) {
