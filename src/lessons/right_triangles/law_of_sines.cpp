@@ -39,7 +39,7 @@ void StateProblem(const Problem& problem) {
   PrintGiven(kFirstGivenRow + 1, problem.facingWanted);
   PrintGiven(kFirstGivenRow + 2, problem.facingGiven);
   MarkupAt({11.6, 22}, Text(R"(\yFind )", problem.facingWanted.OppositeSide(), R"(\z)"));
-  if (problem.IsWantedLengthRounded()) {
+  if (problem.Places()) {
     MarkupAt({12.6, 1}, Text(R"(\yGive )", problem.facingWanted.OppositeSide(),
                              R"( to two decimal places.\z)"));
   }
