@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/fatal.h"
+#include "base/numbers.h"
 #include "base/text.h"
 
 namespace trig {
@@ -33,6 +34,18 @@ std::string GeneralNumber(float x) { return Decimal(x, 7); }
 std::string GeneralNumber(double x) { return Decimal(x, 15); }
 std::string NumToStr(float x) { return WithoutLeadingZero(GeneralNumber(x)); }
 std::string NumToStr(double x) { return WithoutLeadingZero(GeneralNumber(x)); }
+
+std::string NumToStr(double x, std::optional<int> places) {
+  if (!places) return NumToStr(x);
+  Require(*places >= 0 && *places <= 15, "too many decimal places");
+  // Adding 0 turns -0 into 0.
+  const double rounded = RoundToDecimals(x, *places) + 0.0;
+  Require(std::isfinite(rounded), "not a number");
+  char buffer[400];
+  char* end =
+      std::to_chars(buffer, std::end(buffer), rounded, std::chars_format::fixed, *places).ptr;
+  return WithoutLeadingZero({buffer, end});
+}
 
 double Val(std::string_view text) {
   text = TrimLeft(text);

@@ -49,6 +49,20 @@ TEST(NumberText, HasNoNoiseNoExponentAndNoNegativeZero) {
   EXPECT_EQ(Val("nan"), 0);
 }
 
+// A statement that gives the places is answered with all of them, trailing zeros too.
+TEST(NumberText, ShowsTheGivenPlaces) {
+  const std::pair<std::string, const char*> cases[] = {
+      {NumToStr(0.96, 3), ".960"},
+      {NumToStr(4.3, 2), "4.30"},
+      {NumToStr(-625, 3), "-625.000"},
+      {NumToStr(2.03845, 4), "2.0385"},
+      {NumToStr(-0.00001, 3), ".000"},
+      {NumToStr(5.5, 0), "6"},
+      {NumToStr(1.25, std::nullopt), "1.25"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
 TEST(Text, Helpers) {
   EXPECT_EQ(Text("r = ", 0.5, Sign::Pi, '!'), "r = .5\xF9!");
   EXPECT_EQ(ExponentCharsToCarets("x\x8F\x90 + \x82"

@@ -31,11 +31,36 @@ std::string Read(const std::string& text) {
   return reading;
 }
 
+// The numbers as the text writes them, signs left off: "1.372" and ".960" of "1.372, .960".
+std::vector<std::string> NumbersIn(const std::string& text) {
+  static const QRegularExpression kNumber(R"(\d*\.?\d+)");
+  std::vector<std::string> numbers;
+  for (auto match = kNumber.globalMatch(QString::fromStdString(text)); match.hasNext();) {
+    numbers.push_back(match.next().captured().toStdString());
+  }
+  return numbers;
+}
+
+int DecimalPlaces(std::string_view number) {
+  const size_t point = number.find('.');
+  return point == std::string_view::npos ? 0 : static_cast<int>(number.size() - point - 1);
+}
+
 // Empty when the choices are fair.
 std::string FaultIn(const PosedProblem& posed) {
   const Choices& choices = posed.choices;
   const std::vector<std::string> readings = ReadChoices(choices);
   if (HasDuplicateStrings(readings)) return "two boxes read the same";
+  if (const auto& rounding = posed.solution.rounding) {
+    for (int box = 1; box <= choices.AnswerBoxCount(); ++box) {
+      for (const std::string& number : NumbersIn(readings[box - 1])) {
+        if (DecimalPlaces(number) != rounding->places) {
+          return Text("box ", AnswerLetter(box), " shows ", number, ", and not ", rounding->places,
+                      " decimal places");
+        }
+      }
+    }
+  }
   // When "None of the above" is the box accepted, this requires that no other is right.
   for (int box = 1; box <= choices.AnswerBoxCount(); ++box) {
     const bool accepted = box == choices.CorrectBox();
@@ -78,14 +103,21 @@ void ExpectStated(const Walk& walk, const Solution& solution) {
   ExpectNothingGarbled(walk);
 }
 
+// Everything that a walk printed, a print to a line, so that two never run together into one
+// number.
+std::string EachPrintALine(const Walk& walk) {
+  std::string text;
+  for (const std::vector<std::string>& step : walk.steps) {
+    for (const std::string& printed : step) text += printed + '\n';
+  }
+  return text;
+}
+
 // In a worked example, the last "=" or "≈" printed before each rounded value is a "≈". The value
 // is taken where it is written last, since a given number may read the same.
 void ExpectRoundedValuesApproximated(const Walk& walk, const Solution& solution) {
   if (!solution.rounding) return;
-  QString text;
-  for (const std::vector<std::string>& step : walk.steps) {
-    for (const std::string& printed : step) text += QString::fromStdString(printed) + '\n';
-  }
+  const QString text = QString::fromStdString(EachPrintALine(walk));
   for (const std::string& value : solution.rounding->values) {
     const QRegularExpression alone(R"((?<![\d.]))" +
                                    QRegularExpression::escape(QString::fromStdString(value)) +
@@ -102,6 +134,19 @@ void ExpectRoundedValuesApproximated(const Walk& walk, const Solution& solution)
   }
 }
 
+// A worked example that ends on another value than the one that scoring accepts leaves the
+// student with two answers.
+void ExpectEndOnRightChoice(const Walk& worked, const PosedProblem& posed) {
+  const Choices& choices = posed.choices;
+  // When "None of the above" is right, no box shows the answer.
+  if (!posed.solution.rounding || choices.CorrectBox() > choices.AnswerBoxCount()) return;
+  const std::vector<std::string> right = NumbersIn(ReadChoices(choices)[choices.CorrectBox() - 1]);
+  const std::vector<std::string> printed = NumbersIn(EachPrintALine(worked));
+  const std::vector<std::string> last(printed.end() - std::min(printed.size(), right.size()),
+                                      printed.end());
+  EXPECT_EQ(last, right) << "the worked example ends on other numbers than the right box";
+}
+
 // The example, the problem and its explanation that one seed gives are one problem.
 void WalkProblemSections(const LessonRow& lesson, int seed) {
   SCOPED_TRACE(Text("seed ", seed));
@@ -115,6 +160,7 @@ void WalkProblemSections(const LessonRow& lesson, int seed) {
       const Walk worked = WalkLesson(lesson.title, section, seed);
       ExpectStated(worked, posed.solution);
       ExpectRoundedValuesApproximated(worked, posed.solution);
+      ExpectEndOnRightChoice(worked, posed);
     }
   } catch (const std::runtime_error& error) {
     ADD_FAILURE() << error.what();

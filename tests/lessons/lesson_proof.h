@@ -24,6 +24,9 @@ using IsRight = std::function<bool(const std::string& reading)>;
 struct Rounding {
   // Where the statement says so: "to three decimal places".
   std::string note;
+  // The decimal places that the note gives. Every number in every box shows that many, and the
+  // worked example ends on the numbers of the right box.
+  int places;
   // The rounded values as the worked example writes them, each after a "≈" and never after a "=".
   std::vector<std::string> values;
 };

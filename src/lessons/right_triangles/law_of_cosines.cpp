@@ -32,16 +32,25 @@ void WhatTheLawStates() {
 
 // Problems
 
+constexpr int kNoteRightCol = 30;
+
 void StateProblem(const Problem& problem) {
   DrawObliqueTriangleNotToScale();
   PrintAt({6, 21}, "Given:");
   PrintGiven(kFirstGivenRow, problem.first);
   PrintGiven(kFirstGivenRow + 1, problem.second);
   PrintGiven(kFirstGivenRow + 2, problem.angle);
-  PrintAt({12, 22}, Text("Find ", problem.angle.OppositeSide()));
-  if (problem.IsLengthRounded()) {
-    PrintAt({13, 1}, Text("Give ", problem.angle.OppositeSide(), " to four decimal places."));
-  }
+  const char wanted = problem.angle.OppositeSide();
+  PrintAt({12, 22}, Text("Find ", wanted));
+  if (!problem.Places()) return;
+  // The answer is worked from the table's cosine, which may put it a little off the true length.
+  // The lines end short of the column in which the worked example carries the given data down.
+  Locate(13, 1);
+  WordWrapNarrow(problem.angle.IsCosineRounded()
+                     ? Text("Using cos ", problem.angle.name, " to four places, give ", wanted,
+                            " to four decimal places.")
+                     : Text("Give ", wanted, " to four decimal places."),
+                 kNoteRightCol);
 }
 
 void PoseProblem(const Problem& problem, const Choices& choices) {
@@ -78,7 +87,8 @@ void CloseGap(int col, int width, int gap) {
 void WriteLaw(const Problem& problem) {
   const char first = problem.first.name;
   const char second = problem.second.name;
-  AnnounceLaw(kLaw, {15, 3});
+  // Below the second line of the statement's note.
+  AnnounceLaw(kLaw, {15.3, 3});
   MarkupAt({kEquationRow, 3},
            Text(problem.angle.OppositeSide(), "^2^=", first, "^2^+", second, "^2^-2", Sign::Dot,
                 first, Sign::Dot, second, Sign::Dot, "cos ", problem.angle.name));
@@ -121,6 +131,15 @@ void MultiplySides(const Problem& problem) {
   ContinueScreen();
 }
 
+void AnnounceTable(std::string_view term) {
+  Explain(Text("Now let's replace ~", term, "~ with its numerical value.  ",
+               "We can find the value in a textbook's tables."));
+}
+
+void ReadFromTable(std::string_view term, double value) {
+  Explain(Text("Referring to a table, ", term, " is ", value, "."));
+}
+
 void MultiplyByCosine(const Problem& problem) {
   const std::string term = FunctionOfAngle("cos", problem.angle);
   const double cosine = problem.angle.TableCosine();
@@ -153,7 +172,7 @@ void AddAndSubtract(const Problem& problem) {
 
 void TakeSquareRoot(const Problem& problem) {
   Explain("By taking the square root of each side of the equation we will find the solution.");
-  const std::string length = NumToStr(problem.WantedLength());
+  const std::string length = NumToStr(problem.WantedLength(), problem.Places());
   PrintAt({18.5, 3}, Text(problem.angle.OppositeSide(), " ",
                           EqualsOrApproximately(problem.IsLengthRounded()), " ", length));
   DrawFrame({18.25, 2}, {18.9, 6.5 + Len(length)});

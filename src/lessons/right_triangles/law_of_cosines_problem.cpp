@@ -19,10 +19,10 @@ CosinesProblem WithRandomMeasures(CosinesProblem problem, int largestAngle, Rand
 }
 
 // The third side of some other triangle.
-Answer DrawDistractor(Random& random) {
+Answer DrawDistractor(std::optional<int> places, Random& random) {
   const CosinesProblem other = WithRandomMeasures({}, 49, random);
   const double term = other.TwiceProduct() * std::cos(Radians(other.angle.degrees));
-  return NumToStr(RoundTo4Decimals(std::sqrt(other.SumOfSquares() - term)));
+  return NumToStr(RoundTo4Decimals(std::sqrt(other.SumOfSquares() - term)), places);
 }
 
 bool AreFair(const std::vector<Answer>& answers) {
@@ -45,6 +45,10 @@ bool CosinesProblem::IsLengthRounded() const {
   return angle.IsCosineRounded() || IsRoundedFrom(WantedSquare(), WantedLength() * WantedLength());
 }
 
+std::optional<int> CosinesProblem::Places() const {
+  return IsLengthRounded() ? std::optional(4) : std::nullopt;
+}
+
 CosinesProblem GenerateCosinesProblem(Random& random) {
   constexpr std::string_view kLabellings[] = {"bcA", "acB", "abC"};
   const std::string_view names = kLabellings[random.Below(3)];
@@ -52,10 +56,11 @@ CosinesProblem GenerateCosinesProblem(Random& random) {
 }
 
 Choices BuildCosinesChoices(const CosinesProblem& problem, Random& random) {
+  const std::optional<int> places = problem.Places();
   Choices choices;
   do {
-    choices.answers = {NumToStr(problem.WantedLength()), DrawDistractor(random),
-                       DrawDistractor(random), DrawDistractor(random)};
+    choices.answers = {NumToStr(problem.WantedLength(), places), DrawDistractor(places, random),
+                       DrawDistractor(places, random), DrawDistractor(places, random)};
   } while (!AreFair(choices.answers));
   ShuffleChoices(choices, random);
   return choices;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/choices.h"
 #include "lessons/right_triangles/oblique_triangle.h"
 
@@ -20,6 +22,8 @@ struct CosinesProblem {
   double WantedLength() const;
   // Whether the length is rounded, by the table or by the square root.
   bool IsLengthRounded() const;
+  // The decimal places that the statement asks for; none when the length is exact.
+  std::optional<int> Places() const;
 };
 
 CosinesProblem GenerateCosinesProblem(Random& random);

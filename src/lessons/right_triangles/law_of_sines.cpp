@@ -39,7 +39,7 @@ void StateProblem(const Problem& problem) {
   PrintGiven(kFirstGivenRow + 1, problem.facingWanted);
   PrintGiven(kFirstGivenRow + 2, problem.facingGiven);
   MarkupAt({11.6, 22}, Text(R"(\yFind )", problem.facingWanted.OppositeSide(), R"(\z)"));
-  if (problem.IsWantedLengthRounded()) {
+  if (problem.Places()) {
     MarkupAt({12.6, 1}, Text(R"(\yGive )", problem.facingWanted.OppositeSide(),
                              R"( to two decimal places.\z)"));
   }
@@ -60,24 +60,6 @@ constexpr int kEqualsCol = kLeftCol + kFractionWidth + 1;
 constexpr int kDenominatorRow = 18;
 constexpr float kScratchDepth = 1.4f;
 constexpr float kScratchRow = kDenominatorRow + kScratchDepth;
-
-int Width(double value) { return Len(NumToStr(value)); }
-
-// Where the value begins when it is centred in a fraction's columns.
-double CentredCol(int fractionCol, double value) {
-  return fractionCol + (kFractionWidth - Width(value)) / 2.0;
-}
-
-void ShowValueUnder(int fractionCol, double value) {
-  Bracket({18.85, fractionCol}, kFractionWidth);
-  PrintAt({kScratchRow, CentredCol(fractionCol, value)}, NumToStr(value));
-  ContinueScreen();
-}
-
-void LiftIntoDenominator(int col, int width) {
-  Anim2({.row = kScratchRow, .col = col, .width = width}, Up, kScratchDepth);
-  ContinueScreen();
-}
 
 void PrintSideOverSine(ObliqueAngle angle) {
   qvPrintFraction(Text(angle.OppositeSide()), Text("sin ", angle.name),
@@ -104,7 +86,8 @@ void InsertAngle(int givenRow, int fractionCol) {
   Anim2({kScratchRow, kLaneCol, kWidth}, Left, kLaneCol - col);
   // "sin" makes room.
   Anim({.row = kDenominatorRow, .col = fractionCol + 1, .width = 3}, Left, 1);
-  LiftIntoDenominator(col, kWidth);
+  Anim2({.row = kScratchRow, .col = col, .width = kWidth}, Up, kScratchDepth);
+  ContinueScreen();
 }
 
 void InsertGivenData() {
@@ -115,39 +98,21 @@ void InsertGivenData() {
   InsertAngle(kFirstGivenRow + 2, kRightCol);
 }
 
-void LookUpSine(ObliqueAngle angle, int fractionCol) {
-  ReadFromTable(FunctionOfAngle("sin", angle), angle.TableSine());
-  ShowValueUnder(fractionCol, angle.TableSine());
-  LiftIntoDenominator(fractionCol, kFractionWidth);
-  // From a rounded sine on, the two sides are only about equal.
-  if (angle.IsSineRounded()) PrintAt({17, kEqualsCol}, Text(Sign::Approximately));
-}
-
-void DivideOnTheRight(double quotient) {
-  Explain("We can simplify the expression on the right side of the equation.");
-  ShowValueUnder(kRightCol, quotient);
-  // The number sweeps up over the whole fraction before it settles on the bar's row.
-  Anim2({.row = kScratchRow, .col = kRightCol, .width = kFractionWidth}, Up, 3.4);
-  Anim({.row = 16, .col = kRightCol, .width = kFractionWidth}, Down, 1);
-  ContinueScreen();
-}
-
-void MultiplyBothSides(double sine, double quotient) {
+// The sine stays a term, so that nothing is rounded before the end.
+void MultiplyBothSides(const std::string& sine) {
   Explain(Text("Now multiply both sides of the equation by ", sine, "."));
-  PrintAt({17, kLeftCol - 1 - Width(sine)}, Text(sine, Sign::Dot));
+  PrintAt({17, kLeftCol - 1 - Len(sine)}, Text(sine, Sign::Dot));
   ContinueScreen();
-  PrintAt({17, CentredCol(kRightCol, quotient) + Width(quotient)}, Text(Sign::Dot, sine));
+  PrintAt({17, kRightCol + kFractionWidth}, Text(Sign::Dot, sine));
   ContinueScreen();
 }
 
-void CancelOnTheLeft(double sine) {
+void CancelOnTheLeft(const std::string& sine) {
   constexpr int kSlowly = 150;
-  Explain(
-      "We can cancel terms on the left hand side of the equation, and simplify "
-      "the right hand side.");
-  for (const Cell at :
-       {Cell{17, kLeftCol - 1 - Width(sine)}, Cell{kDenominatorRow, CentredCol(kLeftCol, sine)}}) {
-    qvDrawHorizLineWithColor(at.row, at.col, at.col + Width(sine) - 1, 2, kCyan);
+  Explain("We can cancel terms on the left hand side of the equation.");
+  // Once its angle is in, the left denominator reads just as the multiplier does.
+  for (const Cell at : {Cell{17, kLeftCol - 1 - Len(sine)}, Cell{kDenominatorRow, kLeftCol}}) {
+    qvDrawHorizLineWithColor(at.row, at.col, at.col + Len(sine) - 1, 2, kCyan);
   }
   ContinueScreen();
 
@@ -158,24 +123,33 @@ void CancelOnTheLeft(double sine) {
   ContinueScreen();
 }
 
-void MultiplyOnTheRight(double sine, double quotient, double product) {
+// The one rounding of the worked example, which gives the answer as the statement asks for it.
+void EvaluateTheRightSide(const Problem& problem, const std::string& length, int rightSideWidth) {
   constexpr int kSpeed = 100;
-  const double col = CentredCol(kRightCol, quotient);
-  const int width = Width(quotient) + 1 + Width(sine);
-  const double productCol = col + (width - Width(product)) / 2.0;
-  Bracket({17.85, col}, width);
-  PrintAt({18.4, productCol}, NumToStr(product));
+  if (problem.Places()) {
+    const double tenThousandths = Int(problem.TrueLength() * 10000) / 10000.0;
+    Explain(Text("A calculator gives ", NumToStr(tenThousandths, 4), "... for the right side, or ",
+                 length, " to two decimal places."));
+  } else {
+    Explain(Text("A calculator gives ", length, " for the right side."));
+  }
+  PrintAt({17, kEqualsCol}, EqualsOrApproximately(problem.Places().has_value()));
+  const double col = kRightCol + (rightSideWidth - Len(length)) / 2.0;
+  Bracket({18.85, kRightCol}, rightSideWidth);
+  PrintAt({kScratchRow, col}, length);
   ContinueScreen();
 
-  Anim2({.row = 18.4, .col = col, .width = width}, Up, 1.4, Trail::Erase, kSpeed);
-  Anim2({.row = 17, .col = productCol, .width = Width(product)}, Left, productCol - kRightCol,
-        Trail::Erase, kSpeed);
+  // The number sweeps up over the whole right side before it settles on the bar's row.
+  Anim2({.row = kScratchRow, .col = kRightCol, .width = rightSideWidth}, Up, 3.4, Trail::Erase,
+        kSpeed);
+  Anim({.row = 16, .col = kRightCol, .width = rightSideWidth}, Down, 1, Trail::Erase, kSpeed);
+  Anim2({.row = 17, .col = col, .width = Len(length)}, Left, col - kRightCol, Trail::Erase, kSpeed);
   ContinueScreen();
 }
 
-void BoxAnswer(double length) {
+void BoxAnswer(const std::string& length) {
   Narrate("We have found our final answer.");
-  DrawFrame({16.6, 15.5}, {17.5, 21.5 + Width(length)});
+  DrawFrame({16.6, 15.5}, {17.5, 21.5 + Len(length)});
   ContinueScreen();
 }
 
@@ -185,16 +159,12 @@ void WorkExample(const Problem& problem) {
 
   WriteLaw(problem);
   InsertGivenData();
-  AnnounceTable(FunctionOfAngle("sin", problem.facingGiven));
-  LookUpSine(problem.facingGiven, kRightCol);
-  DivideOnTheRight(problem.TableQuotient());
-  LookUpSine(problem.facingWanted, kLeftCol);
-
-  const double sine = problem.facingWanted.TableSine();
-  MultiplyBothSides(sine, problem.TableQuotient());
+  const std::string sine = FunctionOfAngle("sin", problem.facingWanted);
+  MultiplyBothSides(sine);
   CancelOnTheLeft(sine);
-  MultiplyOnTheRight(sine, problem.TableQuotient(), problem.TableLength());
-  BoxAnswer(problem.TableLength());
+  const std::string length = NumToStr(problem.WantedLength(), problem.Places());
+  EvaluateTheRightSide(problem, length, kFractionWidth + 1 + Len(sine));
+  BoxAnswer(length);
 }
 
 }  // namespace

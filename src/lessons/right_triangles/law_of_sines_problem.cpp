@@ -14,25 +14,26 @@ SinesProblem WithRandomMeasures(SinesProblem problem, int largestAngle, Random& 
   return problem;
 }
 
-double TrueLength(const SinesProblem& problem) {
-  return problem.side.length * std::sin(Radians(problem.facingWanted.degrees)) /
-         std::sin(Radians(problem.facingGiven.degrees));
-}
-
 }  // namespace
 
-double SinesProblem::WantedLength() const { return RoundToDecimals(TrueLength(*this), 2); }
-
-bool SinesProblem::IsWantedLengthRounded() const {
-  return IsRoundedFrom(TrueLength(*this), WantedLength());
+double SinesProblem::TrueLength() const {
+  return side.length * std::sin(Radians(facingWanted.degrees)) /
+         std::sin(Radians(facingGiven.degrees));
 }
 
-double SinesProblem::TableQuotient() const {
-  return RoundToDecimals(side.length / facingGiven.TableSine(), 2);
+double SinesProblem::WantedLength() const { return RoundToDecimals(TrueLength(), 2); }
+
+bool SinesProblem::IsWantedLengthRounded() const {
+  return IsRoundedFrom(TrueLength(), WantedLength());
+}
+
+std::optional<int> SinesProblem::Places() const {
+  return IsWantedLengthRounded() ? std::optional(2) : std::nullopt;
 }
 
 double SinesProblem::TableLength() const {
-  return RoundToDecimals(TableQuotient() * facingWanted.TableSine(), 2);
+  const double quotient = RoundToDecimals(side.length / facingGiven.TableSine(), 2);
+  return RoundToDecimals(quotient * facingWanted.TableSine(), 2);
 }
 
 SinesProblem GenerateSinesProblem(Random& random) {
@@ -47,15 +48,18 @@ SinesProblem GenerateSinesProblem(Random& random) {
 
 Choices BuildSinesChoices(const SinesProblem& problem, Random& random) {
   const double right = problem.WantedLength();
-  Choices choices{.answers = {NumToStr(right)}};
+  const auto shown = [places = problem.Places()](double length) {
+    return Answer(NumToStr(length, places));
+  };
+  Choices choices{.answers = {shown(right)}};
   const auto isTaken = [&](double length) {
     return CouldPassFor(length, right) || CouldPassFor(length, problem.TableLength()) ||
-           std::ranges::count(choices.answers, Answer(NumToStr(length))) > 0;
+           std::ranges::count(choices.answers, shown(length)) > 0;
   };
   while (std::ssize(choices.answers) < choices.AnswerBoxCount()) {
     double length = WithRandomMeasures({}, 59, random).WantedLength();
     while (isTaken(length)) ++length;
-    choices.answers.push_back(NumToStr(length));
+    choices.answers.push_back(shown(length));
   }
   ShuffleChoices(choices, random);
   return choices;

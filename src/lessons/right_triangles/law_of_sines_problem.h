@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/choices.h"
 #include "lessons/right_triangles/oblique_triangle.h"
 
@@ -12,11 +14,14 @@ struct SinesProblem {
   ObliqueAngle facingWanted;
   ObliqueAngle facingGiven;
 
-  // All to two decimal places. Working from a table rounds at each stage, so its result may differ
-  // from the true length in the last place.
+  // As a calculator gives it, and then to two decimal places.
+  double TrueLength() const;
   double WantedLength() const;
   bool IsWantedLengthRounded() const;
-  double TableQuotient() const;
+  // The decimal places that the statement asks for; none when the length is exact.
+  std::optional<int> Places() const;
+  // What working from a four-place table gives, rounding at each stage. It may differ from the
+  // wanted length in the last place, so a wrong choice must not come that near either.
   double TableLength() const;
 };
 

@@ -21,9 +21,7 @@ struct ObliqueAngle {
   char OppositeSide() const { return static_cast<char>(name - 'A' + 'a'); }
   double TableSine() const { return RoundTo4Decimals(std::sin(Radians(degrees))); }
   double TableCosine() const { return RoundTo4Decimals(std::cos(Radians(degrees))); }
-  // Whether the table rounds the value. Of the whole degrees, only 30 has an exact sine and only 60
-  // an exact cosine.
-  bool IsSineRounded() const { return IsRoundedFrom(std::sin(Radians(degrees)), TableSine()); }
+  // Whether the table rounds the value. Of the whole degrees, only 60 has an exact cosine.
   bool IsCosineRounded() const { return IsRoundedFrom(std::cos(Radians(degrees)), TableCosine()); }
 };
 

@@ -25,16 +25,22 @@ std::string LongName(const Problem& problem) {
   return Text(problem.function.name, " of angle ", problem.triangle.angle);
 }
 
+std::string ValueText(const Problem& problem) {
+  return NumToStr(problem.Value(), problem.Places());
+}
+
 std::string ShortName(const Problem& problem) {
   return Text(problem.function.abbreviation, " ", problem.triangle.angle);
 }
 
 void StateProblem(const Problem& problem) {
-  PrintAt({5, 5}, "What is the " + LongName(problem));
-  if (problem.IsRounded()) {
-    PrintAt({6, 5}, "in the right triangle below,");
-    PrintAt({7, 5}, "to three decimal places?");
+  if (problem.Places()) {
+    PrintAt({5, 5}, "What is the " + LongName(problem) + ",");
+    // The last line stays short, clear of the vertex B below its end.
+    PrintAt({6, 5}, "to three decimal places, in the");
+    PrintAt({7, 5}, "right triangle below?");
   } else {
+    PrintAt({5, 5}, "What is the " + LongName(problem));
     PrintAt({6, 5}, "in the right triangle below?");
   }
   PrintAt({12, 10}, "A");
@@ -124,13 +130,13 @@ void Divide(const Problem& problem) {
   Anim({.row = 16, .col = 17}, Right, 1);
   PrintAt({16, 23}, EqualsOrApproximately(problem.IsRounded()));
   ContinueScreen();
-  PrintAt({16, 25}, NumToStr(problem.Value()));
+  PrintAt({16, 25}, ValueText(problem));
   ContinueScreen();
 }
 
 void StateAnswer(const Problem& problem) {
-  const std::string answer = Text(ShortName(problem), " ",
-                                  EqualsOrApproximately(problem.IsRounded()), " ", problem.Value());
+  const std::string answer = Text(
+      ShortName(problem), " ", EqualsOrApproximately(problem.IsRounded()), " ", ValueText(problem));
   Narrate("This is our final answer:");
   wbLocate(2.5, (38 - Len(answer)) / 2.0);
   wbWordWrap(Text(R"(\r)", answer, R"(\z)"));

@@ -12,14 +12,16 @@ const RatioDefinition& DrawFunction(Random& random) {
 }
 
 // A blank stands for a missing units digit, so that the points of all choices line up.
-Answer Aligned(double ratio) { return Text(ratio < 1 ? " " : "", ratio); }
+Answer Aligned(double ratio, std::optional<int> places) {
+  return Text(ratio < 1 ? " " : "", NumToStr(ratio, places));
+}
 
-Answer DrawDistractor(const Answer& right, Random& random) {
+Answer DrawDistractor(const Answer& right, std::optional<int> places, Random& random) {
   const std::string rightDecimals = right.text.substr(1);
   for (;;) {
     const std::vector<int> terms = random.RandomOrder(20, 2);
     const double ratio = RoundToDecimals(static_cast<double>(terms[0]) / terms[1], 3);
-    if (ratio < 10 && NumToStr(ratio) != rightDecimals) return Aligned(ratio);
+    if (ratio < 10 && NumToStr(ratio, places) != rightDecimals) return Aligned(ratio, places);
   }
 }
 
@@ -27,6 +29,10 @@ Answer DrawDistractor(const Answer& right, Random& random) {
 
 bool SideRatioProblem::IsRounded() const {
   return 1000 * triangle.Length(function.numerator) % triangle.Length(function.denominator) != 0;
+}
+
+std::optional<int> SideRatioProblem::Places() const {
+  return IsRounded() ? std::optional(3) : std::nullopt;
 }
 
 SideRatioProblem GenerateSideRatioProblem(Random& random) {
@@ -39,9 +45,10 @@ SideRatioProblem GenerateSideRatioProblem(Random& random) {
 }
 
 Choices BuildSideRatioChoices(const SideRatioProblem& problem, Random& random) {
-  Choices choices{ChoiceKind::FourAndNoneOfTheAbove, {Aligned(problem.Value())}};
+  const std::optional<int> places = problem.Places();
+  Choices choices{ChoiceKind::FourAndNoneOfTheAbove, {Aligned(problem.Value(), places)}};
   AddDistractors(choices, choices.AnswerBoxCount(),
-                 [&] { return DrawDistractor(choices.answers.front(), random); });
+                 [&] { return DrawDistractor(choices.answers.front(), places, random); });
   ShuffleChoices(choices, random);
   return choices;
 }

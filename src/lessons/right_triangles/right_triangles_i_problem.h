@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/choices.h"
 #include "lessons/right_triangles/right_triangle.h"
 
@@ -14,6 +16,8 @@ struct SideRatioProblem {
   double Value() const { return triangle.Ratio(function.numerator, function.denominator); }
   // Whether the value has more than the three decimal places that it is shown with.
   bool IsRounded() const;
+  // The decimal places that the statement asks for; none when the value is exact.
+  std::optional<int> Places() const;
 };
 
 SideRatioProblem GenerateSideRatioProblem(Random& random);

@@ -79,13 +79,4 @@ std::string FunctionOfAngle(std::string_view function, ObliqueAngle angle) {
   return Text(function, " ", angle.degrees, Sign::Degree);
 }
 
-void AnnounceTable(std::string_view term) {
-  Explain(Text("Now let's replace ~", term, "~ with its numerical value.  ",
-               "We can find the value in a textbook's tables."));
-}
-
-void ReadFromTable(std::string_view term, double value) {
-  Explain(Text("Referring to a table, ", term, " is ", value, "."));
-}
-
 }  // namespace trig

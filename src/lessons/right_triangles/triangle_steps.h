@@ -27,9 +27,7 @@ void PrintGiven(int row, ObliqueAngle angle);
 void AnnounceLaw(std::string_view law, Cell heading);
 void AnnounceSubstitution(std::string_view law);
 
-// Two steps of a worked example, for a term such as "sin 20°".
+// A term such as "sin 20°".
 std::string FunctionOfAngle(std::string_view function, ObliqueAngle angle);
-void AnnounceTable(std::string_view term);
-void ReadFromTable(std::string_view term, double value);
 
 }  // namespace trig

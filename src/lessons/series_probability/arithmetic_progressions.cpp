@@ -44,7 +44,7 @@ GivenTerms Given(const Problem& problem) {
 }
 
 void StateProblem(const Problem& problem) {
-  StateProgression("Find the next three terms of", Given(problem));
+  StateProgression("Find the next three terms of", "the sequence", Given(problem));
 }
 
 void PoseProblem(const Problem& problem, const Choices& choices) {

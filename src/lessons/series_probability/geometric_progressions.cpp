@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "lessons/series_probability/geometric_progressions_problem.h"
 #include "lessons/series_probability/sequence_steps.h"
 
@@ -45,18 +43,20 @@ GivenTerms Given(const Problem& problem) {
   return {.terms = {problem.Term(1), problem.Term(2), problem.Term(3)}, .separator = ", "};
 }
 
-bool IsAnswerRounded(const Problem& problem) {
-  return std::ranges::any_of(kWantedTerms, [&](int n) { return problem.IsRounded(n); });
-}
-
+// In two lines, so that a blank row parts the statement from the terms that the worked example
+// writes out below it.
 void StateProblem(const Problem& problem) {
-  StateProgression("Find the next two terms of", Given(problem));
-  if (IsAnswerRounded(problem)) PrintAt({7, 5}, "to three decimal places.");
+  if (problem.Places()) {
+    StateProgression("Find, to three decimal places, the", "next two terms of", Given(problem));
+  } else {
+    StateProgression("Find the next two terms of", "the sequence", Given(problem));
+  }
 }
 
 void PoseProblem(const Problem& problem, const Choices& choices) {
   StateProblem(problem);
-  ShowSequenceChoices(choices, 50);
+  // With three places, the terms of a progression with a whole ratio grow long.
+  ShowSequenceChoices(choices, 50, problem.Places() ? ChoiceLength::Long : ChoiceLength::Usual);
 }
 
 // Without a minus or a point, the numbers need less room.
@@ -140,7 +140,9 @@ void MultiplyOut(const Problem& problem) {
     PrintAt({RowOf(n), col}, EqualsOrApproximately(problem.IsRounded(n)));
   }
   ContinueScreen();
-  for (const int n : kWantedTerms) PrintAt({RowOf(n), col + 2}, WithRaisedMinus(problem.Term(n)));
+  for (const int n : kWantedTerms) {
+    PrintAt({RowOf(n), col + 2}, WithRaisedMinus(problem.Term(n), problem.Places()));
+  }
   ContinueScreen();
 }
 

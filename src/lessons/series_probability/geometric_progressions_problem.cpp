@@ -32,8 +32,8 @@ GeometricProgression DrawWrongProgression(Random& random) {
   }
 }
 
-std::string NextTwoTerms(const GeometricProgression& progression) {
-  return Text(progression.Term(4), ", ", progression.Term(5));
+std::string NextTwoTerms(const GeometricProgression& progression, std::optional<int> places) {
+  return Text(NumToStr(progression.Term(4), places), ", ", NumToStr(progression.Term(5), places));
 }
 
 }  // namespace
@@ -53,6 +53,10 @@ bool GeometricProgression::IsRounded(int n) const {
   return thousandths % static_cast<std::int64_t>(WholePower(10, n - 1)) != 0;
 }
 
+std::optional<int> GeometricProgression::Places() const {
+  return IsRounded(4) || IsRounded(5) ? std::optional(3) : std::nullopt;
+}
+
 GeometricProgression GenerateGeometricProgression(Random& random) {
   for (;;) {
     const int first = random.Rand(2, 9);
@@ -62,8 +66,9 @@ GeometricProgression GenerateGeometricProgression(Random& random) {
 }
 
 Choices BuildGeometricProgressionChoices(const GeometricProgression& progression, Random& random) {
-  const auto drawWrong = [&] { return NextTwoTerms(DrawWrongProgression(random)); };
-  return BuildProgressionChoices(NextTwoTerms(progression), drawWrong, random);
+  const std::optional<int> places = progression.Places();
+  const auto drawWrong = [&] { return NextTwoTerms(DrawWrongProgression(random), places); };
+  return BuildProgressionChoices(NextTwoTerms(progression, places), drawWrong, random);
 }
 
 }  // namespace trig

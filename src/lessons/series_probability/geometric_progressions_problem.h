@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/choices.h"
 #include "base/random.h"
 
@@ -17,6 +19,8 @@ struct GeometricProgression {
   double Term(int n) const;
   // Whether term n has more decimals than that.
   bool IsRounded(int n) const;
+  // The decimal places that the statement asks for; none when the next two terms are exact.
+  std::optional<int> Places() const;
 };
 
 GeometricProgression GenerateGeometricProgression(Random& random);

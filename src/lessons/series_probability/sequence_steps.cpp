@@ -43,14 +43,23 @@ SlidingCopy& SlidingCopy::Spanning(int firstCol, int lastCol) {
   return *this;
 }
 
-void ShowSequenceChoices(const Choices& choices, int boxHeight) {
-  picAnswerSetParameters(
-      {.firstRow = 13, .col1 = 2, .col2 = 22, .width = 17, .height = boxHeight, .gap = 20});
+void ShowSequenceChoices(const Choices& choices, int boxHeight, ChoiceLength length) {
+  constexpr Font kSmallerFont{.face = Typeface::CourierNew, .size = 14, .bold = true};
+  const bool isLong = length == ChoiceLength::Long;
+  picAnswerSetParameters({.firstRow = 13,
+                          .col1 = 2,
+                          .col2 = 22,
+                          .width = 17,
+                          .height = boxHeight,
+                          .gap = 20,
+                          .font = isLong ? kSmallerFont : kCellFont,
+                          // Level with the letters, as the usual font stands.
+                          .yOffset = isLong ? 4 : 0});
   picAnswerShowChoices(choices);
 }
 
-std::string WithRaisedMinus(double number) {
-  return number < 0 ? Text(Sign::RaisedMinus, -number) : Text(number);
+std::string WithRaisedMinus(double number, std::optional<int> places) {
+  return number < 0 ? Text(Sign::RaisedMinus, NumToStr(-number, places)) : NumToStr(number, places);
 }
 
 std::string GivenTerms::Line() const {
@@ -65,9 +74,9 @@ CellBlock GivenTerms::BlockOf(int n) const {
   return {.row = kSequenceRow, .col = col, .width = Len(WithRaisedMinus(terms[n - 1]))};
 }
 
-void StateProgression(std::string_view question, const GivenTerms& given) {
+void StateProgression(std::string_view question, std::string_view lead, const GivenTerms& given) {
   PrintAt({5, 5}, question);
-  PrintAt({6, 5}, "the sequence " + given.Line());
+  PrintAt({6, 5}, Text(lead, " ", given.Line()));
 }
 
 void ExamineSequence(std::string_view commentary, const GivenTerms& given) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,12 +34,15 @@ class SlidingCopy {
   Trail trail_ = Trail::KeepSource;
 };
 
-void ShowSequenceChoices(const Choices& choices, int boxHeight);
+// A long choice, such as "-1024.000, 8192.000", takes a smaller font.
+enum class ChoiceLength { Usual, Long };
+void ShowSequenceChoices(const Choices& choices, int boxHeight,
+                         ChoiceLength length = ChoiceLength::Usual);
 
 // Progressions
 
 // A negative number has the raised minus, which cannot be taken for a subtraction.
-std::string WithRaisedMinus(double number);
+std::string WithRaisedMinus(double number, std::optional<int> places = std::nullopt);
 
 // The terms that a problem gives.
 struct GivenTerms {
@@ -50,7 +54,8 @@ struct GivenTerms {
   CellBlock BlockOf(int n) const;
 };
 
-void StateProgression(std::string_view question, const GivenTerms& given);
+// The question, and on the next line the lead-in to the terms: "the sequence 1, 2, 4,....".
+void StateProgression(std::string_view question, std::string_view lead, const GivenTerms& given);
 
 // Opens the wiper box with the commentary, and writes the terms out to work with.
 void ExamineSequence(std::string_view commentary, const GivenTerms& given);

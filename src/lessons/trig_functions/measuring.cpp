@@ -232,8 +232,6 @@ void FromRatioToAngle() {
 
 bool WantsBase(const Problem& problem) { return problem.wanted == Problem::Wanted::Base; }
 
-bool IsAnswerRounded(const Problem& problem) { return problem.IsRounded(problem.wanted); }
-
 void StateIsoscelesProblem(const Problem& problem) {
   Locate(4, 1);
   WordWrap38(Text("The vertex angle of an isosceles triangle is ", problem.vertexAngle,
@@ -241,7 +239,7 @@ void StateIsoscelesProblem(const Problem& problem) {
                   problem.unit.name, ".  ",
                   WantsBase(problem) ? "What is the length of the base"
                                      : "What is the length of the altitude to the base",
-                  IsAnswerRounded(problem) ? ", to three decimal places?" : "?"));
+                  problem.Places() ? ", to three decimal places?" : "?"));
 }
 
 void PoseProblem(const Problem& problem, const Choices& choices) {
@@ -278,8 +276,9 @@ void SolveHalfTheTriangle(const Problem& problem) {
                          function, problem.vertexAngle / 2.0, Sign::Degree));
   ContinueScreen();
 
-  const std::string answer = Text("x ", EqualsOrApproximately(IsAnswerRounded(problem)), " ",
-                                  problem.Length(problem.wanted), " ", problem.unit.abbreviation);
+  const std::string answer = Text("x ", EqualsOrApproximately(problem.IsRounded(problem.wanted)),
+                                  " ", NumToStr(problem.Length(problem.wanted), problem.Places()),
+                                  " ", problem.unit.abbreviation);
   PrintAt({21, 17}, answer);
   DrawFrame({20.6, 16.5}, {21.8, 17 + Len(answer)});
   ContinueScreen();

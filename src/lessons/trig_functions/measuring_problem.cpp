@@ -30,6 +30,10 @@ bool IsoscelesProblem::IsRounded(Wanted part) const {
   return IsRoundedFrom(TrueLength(*this, part), Length(part));
 }
 
+std::optional<int> IsoscelesProblem::Places() const {
+  return IsRounded(wanted) ? std::optional(3) : std::nullopt;
+}
+
 IsoscelesProblem GenerateIsoscelesProblem(Random& random) {
   return {.vertexAngle = random.Rand(10, 89),
           .equalSide = random.Rand(20, 99),
@@ -38,7 +42,9 @@ IsoscelesProblem GenerateIsoscelesProblem(Random& random) {
 }
 
 Choices BuildIsoscelesChoices(const IsoscelesProblem& problem, Random& random) {
-  const auto answer = [&](double length) { return Answer(Text(length, " ", problem.unit.name)); };
+  const auto answer = [&](double length) {
+    return Answer(Text(NumToStr(length, problem.Places()), " ", problem.unit.name));
+  };
   const auto distractor = [&] { return answer((20'000 + random.Below(80'000)) / 1000.0); };
 
   Choices choices{.kind = ChoiceKind::FourAndNoneOfTheAbove,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "base/choices.h"
@@ -25,6 +26,8 @@ struct IsoscelesProblem {
   double Length(Wanted part) const;
   // Whether that took off any digits.
   bool IsRounded(Wanted part) const;
+  // The decimal places that the statement asks for; none when the wanted length is exact.
+  std::optional<int> Places() const;
 };
 
 IsoscelesProblem GenerateIsoscelesProblem(Random& random);

@@ -26,9 +26,14 @@ Solution Solve(const CosinesProblem& problem) {
         RoundTo4Decimals(std::norm(firstEnd) + std::norm(secondEnd) -
                          2 * first.length * second.length *
                              RoundTo4Decimals(std::cos(std::numbers::pi * angle.degrees / 180)));
-    std::vector<std::string> values = {NumToStr(RoundTo4Decimals(std::sqrt(square)))};
+    std::vector<std::string> values = {NumToStr(std::sqrt(square), 4)};
     if (cosineRounded) values.push_back(NumToStr(square));
-    solution.rounding = {"to four decimal places", values};
+    // The table's cosine, rather than the true one, may change the last place.
+    const std::string note = cosineRounded
+                                 ? Text("cos ", ToUpper(Text(third)), " to four places, give ",
+                                        third, " to four decimal places")
+                                 : "to four decimal places";
+    solution.rounding = {note, 4, values};
   }
   return solution;
 }

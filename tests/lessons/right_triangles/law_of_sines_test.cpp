@@ -19,12 +19,7 @@ Solution Solve(const SinesProblem& problem) {
                      first.name == 'A' ? "Find a" : "Find b"},
                     Worth(length, 0.00501)};
   if (std::abs(100 * length - std::round(100 * length)) > 1e-6) {
-    // The worked example divides and multiplies by sines from a four-place table, to two places.
-    const auto hundredths = [](double x) { return RoundToDecimals(x, 2); };
-    const auto tableSine = [](int degrees) { return RoundTo4Decimals(std::sin(Radians(degrees))); };
-    const double worked =
-        hundredths(hundredths(side.length / tableSine(second.degrees)) * tableSine(first.degrees));
-    solution.rounding = {"to two decimal places", {NumToStr(worked)}};
+    solution.rounding = {"to two decimal places", 2, {NumToStr(length, 2)}};
   }
   return solution;
 }
@@ -32,18 +27,22 @@ Solution Solve(const SinesProblem& problem) {
 INSTANTIATE_TEST_SUITE_P(LawOfSines, LessonProof,
                          Row("Law of Sines", GenerateSinesProblem, BuildSinesChoices, Solve));
 
-TEST(LawOfSines, TheExampleTakesSinesOfAnglesFromTheTable) {
+// The sine stays a term to the end, so that only the calculator's value is rounded.
+TEST(LawOfSines, TheExampleRoundsOnceAtTheEnd) {
   const int seed = SeedOf(GenerateSinesProblem, [](const SinesProblem& problem) {
-    return problem.side.name == 'b' && problem.side.length == 7 &&
-           problem.facingWanted.degrees == 30 && problem.facingGiven.degrees == 20;
+    return problem.side.name == 'c' && problem.side.length == 7 &&
+           problem.facingWanted.degrees == 12 && problem.facingGiven.degrees == 23;
   });
   const std::string text = AllText(WalkLesson("Law of Sines", Section::Example, seed));
-  EXPECT_THAT(text, HasSubstr("(a)/(sin A) = (b)/(sin B)"));
-  EXPECT_THAT(text, testing::ContainsRegex("20° is .342.\n.*\n20.47\n.*30° is .5.\n.*\n10.24\n"));
+  EXPECT_THAT(text, HasSubstr("(a)/(sin A) = (c)/(sin C)"));
+  EXPECT_THAT(text, HasSubstr("by sin 12°.\nsin 12°·\n·sin 12°\n"));
+  EXPECT_THAT(text, HasSubstr("A calculator gives 3.7247... for the right side, or 3.72 to two "
+                              "decimal places.\n≈3.72\n"));
 }
 
-// The worked result, from table sines, may miss the right choice by a hundredth.
-TEST(LawOfSines, TheWorkedResultIsNearestToTheRightChoice) {
+// Working from a four-place table, rounding at each stage, may miss the right choice by a
+// hundredth, but no wrong choice comes as near.
+TEST(LawOfSines, WhatATableGivesIsNearestToTheRightChoice) {
   for (int seed = 0; seed < kSeedCount; ++seed) {
     Random random(seed);
     const SinesProblem problem = GenerateSinesProblem(random);

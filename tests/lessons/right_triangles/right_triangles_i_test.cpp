@@ -22,7 +22,7 @@ Solution Solve(const SideRatioProblem& problem) {
       Worth(value, 0.0005)};
   const double thousandths = value * 1000;
   if (std::abs(thousandths - std::round(thousandths)) > 1e-6) {
-    solution.rounding = {"to three decimal places", {NumToStr(std::round(thousandths) / 1000)}};
+    solution.rounding = {"to three decimal places", 3, {NumToStr(value, 3)}};
   }
   return solution;
 }

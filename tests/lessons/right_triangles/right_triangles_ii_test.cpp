@@ -16,7 +16,7 @@ Solution Solve(const OppositeLegProblem& problem) {
   Solution solution{{Text(hypotenuse, "sin ", angle, rounded ? "≈" : "=", sine),
                      Text("side ", problem.LegName())},
                     Worth(hypotenuse * sine, hypotenuse * 0.0005)};
-  if (rounded) solution.rounding = {"to the nearest integer?", {NumToStr(problem.Leg())}};
+  if (rounded) solution.rounding = {"to the nearest integer?", 0, {NumToStr(problem.Leg())}};
   return solution;
 }
 

@@ -7,17 +7,24 @@ namespace trig {
 namespace {
 
 Solution Solve(const GeometricProgression& problem) {
-  std::vector<std::string> a;
-  std::vector<std::string> rounded;
+  std::vector<double> a;
+  std::vector<int> rounded;
   std::int64_t tenThousandths = problem.first * 10000;
   for (int n = 1; n <= 5; ++n) {
-    a.push_back(NumToStr(std::round(static_cast<double>(tenThousandths) / 10) / 1000));
-    if (tenThousandths % 10 != 0) rounded.push_back(a.back());
+    a.push_back(std::round(static_cast<double>(tenThousandths) / 10) / 1000);
+    if (tenThousandths % 10 != 0) rounded.push_back(n - 1);
     tenThousandths = tenThousandths * problem.ratioTenths / 10;
   }
-  Solution solution{{Text("the sequence ", a[0], ", ", a[1], ", ", a[2], ",....")},
-                    [=](const std::string& reading) { return reading == a[3] + ", " + a[4]; }};
-  if (!rounded.empty()) solution.rounding = {"to three decimal places", rounded};
+  const std::optional<int> places = rounded.empty() ? std::nullopt : std::optional(3);
+  const auto shown = [&](int i) { return NumToStr(a[i], places); };
+  const std::string next = shown(3) + ", " + shown(4);
+  Solution solution{{Text(" ", a[0], ", ", a[1], ", ", a[2], ",....")},
+                    [=](const std::string& reading) { return reading == next; }};
+  if (places) {
+    std::vector<std::string> values;
+    for (const int i : rounded) values.push_back(shown(i));
+    solution.rounding = {"to three decimal places", *places, values};
+  }
   return solution;
 }
 

@@ -30,7 +30,7 @@ Solution Solve(const IsoscelesProblem& problem) {
                     Worth(length, 0.0005, unit)};
   const double thousandths = length * 1000;
   if (std::abs(thousandths - std::round(thousandths)) > 1e-6) {
-    solution.rounding = {"to three decimal places?", {NumToStr(std::round(thousandths) / 1000)}};
+    solution.rounding = {"to three decimal places?", 3, {NumToStr(length, 3)}};
   }
   return solution;
 }
