@@ -8,14 +8,19 @@
 namespace trig {
 namespace {
 
+// No record of a data file holds one. Fast on many records.
+bool HoldsLineBreak(std::string_view bytes) {
+  return std::memchr(bytes.data(), '\n', bytes.size()) ||
+         std::memchr(bytes.data(), '\r', bytes.size());
+}
+
 bool Fits(char kind, char c) {
   const auto code = static_cast<unsigned char>(c);
-  const bool digit = c >= '0' && c <= '9';
   switch (kind) {
     case '#':
-      return digit;
+      return IsDigit(c);
     case 'A':
-      return !digit && IsStorable(code);
+      return !IsDigit(c) && IsStorable(code);
     default:
       return IsStorable(code);
   }
@@ -84,11 +89,6 @@ void Reread(FileVerdict& verdict, const LockedFile& locked, std::int64_t from) {
 }
 
 }  // namespace
-
-bool HoldsLineBreak(std::string_view bytes) {
-  return std::memchr(bytes.data(), '\n', bytes.size()) ||
-         std::memchr(bytes.data(), '\r', bytes.size());
-}
 
 std::optional<std::string> FileVerdict::WhyUnsavable() const {
   if (unreadable) return Text("cannot be read (", *unreadable, ")");

@@ -66,9 +66,6 @@ void Recheck(FileVerdict& verdict, const LockedFile& locked);
 // After a save, which has changed the file under the same lock.
 void NoteSaved(FileVerdict& verdict, const LockedFile& locked);
 
-// Whether the bytes hold a line break, which no record of a data file holds. Fast on many records.
-bool HoldsLineBreak(std::string_view bytes);
-
 // What is wrong with a file that does, in words that follow its name.
 inline constexpr char kHoldsLineBreaks[] =
     "holds line breaks, though its records must follow one another without them";
