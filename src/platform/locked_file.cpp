@@ -43,7 +43,7 @@ bool HasAppendOnlyAttribute(int file) {
 // Reads up to the length that the file had when the reading began, since another computer may be
 // adding to it meanwhile.
 FileReading ReadAll(int file, int recordLength, const RecordsVisitor& visit, off_t from = 0) {
-  constexpr int kRecordsAtOnce = 2048;
+  constexpr int kRecordsAtOnce = 8192;
   const struct stat status = StatusOf(file);
   FileReading reading{.found = true,
                       .identity = {status.st_dev, status.st_ino},

@@ -37,7 +37,6 @@ std::string Checked(std::string record, const DataFile& file) {
 int Digits(std::string_view digits, bool& sound) {
   int number = 0;
   sound &= !digits.empty();
-#pragma GCC unroll 6  // a login may parse a million records
   for (const char digit : digits) {
     sound &= IsDigit(digit);
     number = number * 10 + (digit - '0');

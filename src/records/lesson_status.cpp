@@ -10,33 +10,36 @@ bool HasTest(const LessonEntry& lesson) {
   return !lesson.unitTestExclude || lesson.title == kUnitTestTitle;
 }
 
-}  // namespace
-
-LessonStatus::LessonStatus(int passingPercent) : passingPercent_(passingPercent) {
-  unitStarts_.push_back(0);
-  for (const Unit& unit : Curriculum()) {
-    unitStarts_.push_back(unitStarts_.back() + static_cast<int>(unit.lessons.size()));
-  }
-  lessons_.resize(unitStarts_.back());
+// Where each unit's lessons begin among all of the course's, and then where they end.
+const std::vector<int>& UnitStarts() {
+  static const std::vector<int> starts = [] {
+    std::vector<int> starts{0};
+    for (const Unit& unit : Curriculum()) {
+      starts.push_back(starts.back() + static_cast<int>(unit.lessons.size()));
+    }
+    return starts;
+  }();
+  return starts;
 }
 
-int LessonStatus::PlaceOf(int unitNum, int lessonNum) const {
-  if (unitNum < 1 || unitNum >= std::ssize(unitStarts_)) return -1;
-  const int place = unitStarts_[unitNum - 1] + lessonNum - 1;
-  return lessonNum >= 1 && place < unitStarts_[unitNum] ? place : -1;
+}  // namespace
+
+LessonStatus::LessonStatus(int passingPercent)
+    : passingPercent_(passingPercent), lessons_(LessonCount()) {}
+
+int LessonStatus::LessonCount() { return UnitStarts().back(); }
+
+int LessonStatus::PlaceOf(int unitNum, int lessonNum) {
+  const std::vector<int>& unitStarts = UnitStarts();
+  if (unitNum < 1 || unitNum >= std::ssize(unitStarts)) return -1;
+  const int place = unitStarts[unitNum - 1] + lessonNum - 1;
+  return lessonNum >= 1 && place < unitStarts[unitNum] ? place : -1;
 }
 
 void LessonStatus::Add(const ResultEntry& result) {
   const int place = PlaceOf(result.unitNum, result.lessonNum);
-  if (place < 0) return;
-  Progress& lesson = lessons_[place];
-  if (result.kind == ResultKind::Practice) {
-    lesson.practised = true;
-  } else {
-    lesson = {.practised = lesson.practised,
-              .tested = true,
-              .lastAttempted = result.attempted,
-              .lastCorrect = result.correct};
+  if (place >= 0) {
+    lessons_[place].Take(result.kind != ResultKind::Practice, result.attempted, result.correct);
   }
 }
 

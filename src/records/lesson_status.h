@@ -31,20 +31,33 @@ class LessonStatus {
   void SetPassingPercent(int passingPercent) { passingPercent_ = passingPercent; }
 
  private:
+  friend class StatusTally;
+
   struct Progress {
     bool practised = false;
     bool tested = false;
     int lastAttempted = 0;  // in the last test
     int lastCorrect = 0;
+
+    // Takes the lesson's next result.
+    void Take(bool test, int attempted, int correct) {
+      if (!test) {
+        practised = true;
+        return;
+      }
+      tested = true;
+      lastAttempted = attempted;
+      lastCorrect = correct;
+    }
   };
 
-  // The lesson's place among `lessons_`, or -1 where the course has no such lesson.
-  int PlaceOf(int unitNum, int lessonNum) const;
+  // The lesson's place in the course, counting every lesson of every unit, or -1 where the course
+  // has no such lesson.
+  static int PlaceOf(int unitNum, int lessonNum);
+  static int LessonCount();
 
   int passingPercent_;
-  std::vector<Progress> lessons_;  // unit by unit
-  std::vector<int> unitStarts_;    // where each unit's lessons begin, and then where they end
-
+  std::vector<Progress> lessons_;  // by place
 };
 
 }  // namespace trig

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "platform/programs.h"
 #include "records/file_access.h"
+#include "records/result_decoding.h"
 #include "records/saving.h"
 
 namespace trig {
@@ -24,10 +25,6 @@ RecordKeeping& State() {
   static RecordKeeping state;
   return state;
 }
-
-constexpr int kOwners = 100 * 100;
-
-int OwnerIndex(const Owner& owner) { return owner.classNum * 100 + owner.studentNum; }
 
 int MinutesBegun(double seconds) {
   constexpr double kMostWholeMinutes = 998;
@@ -84,9 +81,7 @@ std::vector<std::string> ResultFiles::Faults() const {
 }
 
 LessonStatus ResultFiles::StatusOf(const StudentEntry& student, int passingPercent) const {
-  const int index = OwnerIndex({student.classNum, student.studentNum});
-  LessonStatus status = statusAt_.empty() || statusAt_[index] < 0 ? LessonStatus()
-                                                                  : statuses_[statusAt_[index]];
+  LessonStatus status = statuses_.StatusOf({student.classNum, student.studentNum});
   status.SetPassingPercent(passingPercent);
   return status;
 }
@@ -100,38 +95,27 @@ ResultFiles::Numbers ResultFiles::StudentNumsInResults(int classNum) const {
   }
   Numbers numbers;
   for (int studentNum = 0; studentNum < 100; ++studentNum) {
-    const int index = OwnerIndex({classNum, studentNum});
-    if (statusAt_[index] >= 0 || inDiagnostics_[index]) numbers.taken.push_back(studentNum);
+    const Owner owner{classNum, studentNum};
+    if (statuses_.HasRecords(owner) || inDiagnostics_[owner.Index()]) {
+      numbers.taken.push_back(studentNum);
+    }
   }
   return numbers;
 }
 
 ResultFiles ReadResultFiles(const std::filesystem::path& dataFolder) {
   ResultFiles files;
-  files.records_ = Judge(dataFolder, kRecordsFile, [&files] {
-    files.statusAt_.assign(kOwners, -1);
-    files.statuses_.clear();
-    return EachRecord(kRecordsFile, [&files](std::string_view record) {
-      const auto owner = OwnerOf(record);
-      if (!owner) return;
-      const auto result = ParseResult(record);
-      // A record that cannot be parsed still keeps its student's number from a newcomer.
-      int& at = files.statusAt_[OwnerIndex(*owner)];
-      if (at < 0) {
-        at = static_cast<int>(files.statuses_.size());
-        files.statuses_.emplace_back();
-      }
-      if (result) files.statuses_[at].Add(*result);
-    });
+  files.records_ = Judge(dataFolder, kRecordsFile, [&files]() -> RecordsVisitor {
+    files.statuses_ = StatusTally();
+    return [&files](std::string_view records) { files.statuses_.Take(records); };
   });
   files.diagnostics_ = Judge(dataFolder, kDiagnosticFile, [&files] {
-    files.inDiagnostics_.assign(kOwners, false);
+    files.inDiagnostics_.assign(Owner::kCount, false);
     return EachRecord(kDiagnosticFile, [&files](std::string_view record) {
-      if (const auto owner = OwnerOf(record)) files.inDiagnostics_[OwnerIndex(*owner)] = true;
+      if (const auto owner = OwnerOf(record)) files.inDiagnostics_[owner->Index()] = true;
     });
   });
-  if (files.statusAt_.empty()) files.statusAt_.assign(kOwners, -1);
-  if (files.inDiagnostics_.empty()) files.inDiagnostics_.assign(kOwners, false);
+  if (files.inDiagnostics_.empty()) files.inDiagnostics_.assign(Owner::kCount, false);
   return files;
 }
 
@@ -139,7 +123,8 @@ void ResetRecords() { State() = RecordKeeping(); }
 
 std::optional<std::string> LogIn(const Login& login, const ResultFiles& files) {
   State() = RecordKeeping();
-  if (const auto why = files.Records().WhyUnsavable()) return Text(Named(files.Records()), " ", *why);
+  if (const auto why = files.Records().WhyUnsavable())
+    return Text(Named(files.Records()), " ", *why);
   State() = {.login = login,
              .status = files.StatusOf(login.student, login.passingPercent),
              .records = files.Records(),

@@ -7,6 +7,7 @@
 
 #include "records/formats.h"
 #include "records/lesson_status.h"
+#include "records/status_tally.h"
 #include "records/verdict.h"
 
 // Whose results are being kept, and what is known of them. Results arrive through saving.h.
@@ -47,9 +48,8 @@ class ResultFiles {
 
   FileVerdict records_;
   FileVerdict diagnostics_;
-  std::vector<int> statusAt_;  // by owner, the place of their status, or -1
-  std::vector<LessonStatus> statuses_;
-  std::vector<bool> inDiagnostics_;  // by owner
+  StatusTally statuses_;
+  std::vector<bool> inDiagnostics_;  // by class and student number
 };
 
 // Reads both files of the data folder, each once. The caller shows the hourglass.

@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 #include <random>
 
 #include "base/curriculum.h"
 #include "base/text.h"
 #include "harness/temp_folder.h"
 #include "harness/virtual_host.h"
+#include "records/result_decoding.h"
 #include "records/roster.h"
 #include "records/saving.h"
 #include "support/append_only.h"
@@ -195,22 +197,72 @@ TEST_F(RecordKeepingTest, FilesOfRandomBytesDoNoHarm) {
   }
 }
 
+std::string ZeroPadded(int number, std::size_t width) {
+  const std::string digits = std::to_string(number);
+  return std::string(width - digits.size(), '0') + digits;
+}
+
+// A login reads many records at once where they are all well formed, and one by one where they are
+// not: both must give what reading each record by itself gives.
+TEST_F(RecordKeepingTest, ManyRecordsGiveEachStudentWhatTheirRecordsSayOneByOne) {
+  std::mt19937 random(7);
+  const auto any = [&random](std::initializer_list<int> choices) {
+    return *(choices.begin() + random() % choices.size());
+  };
+  std::string file;
+  for (int i = 0; i < 4000; ++i) {
+    std::string record = Text("J5", ZeroPadded(any({7, 7, 7, 8}), 2), ZeroPadded(random() % 100, 2),
+                              "031426", ZeroPadded(any({1, 2, 5, 6, 51, 52, 56, 0, 99}), 2),
+                              ZeroPadded(any({1, 2, 3, 6, 7, 51, 53, 57, 0}), 2),
+                              ZeroPadded(random() % 12, 3), ZeroPadded(random() % 13, 3), "001");
+    // Now and then a byte that a reading a digit at a time might take for one.
+    if (random() % 25 == 0) record[random() % record.size()] = ":/;@ xJ"[random() % 7];
+    file += record;
+  }
+  folder.Write("RECORDS.DAT", file);
+  const ResultFiles files = ReadResultFiles(folder.path);
+
+  std::map<int, LessonStatus> expected;
+  for (std::size_t at = 0; at < file.size(); at += 25) {
+    const std::string_view record = std::string_view(file).substr(at, 25);
+    const auto owner = OwnerOf(record);
+    if (!owner || owner->classNum != 7) continue;
+    LessonStatus& status = expected[owner->studentNum];
+    if (const auto result = ParseResult(record)) status.Add(*result);
+  }
+  std::vector<int> taken;
+  for (const auto& [studentNum, status] : expected) {
+    taken.push_back(studentNum);
+    const LessonStatus read = files.StatusOf({.classNum = 7, .studentNum = studentNum}, 60);
+    for (int unitNum = 1; unitNum <= std::ssize(Curriculum()); ++unitNum) {
+      for (int lessonNum = 1; lessonNum <= std::ssize(UnitAt(unitNum).lessons); ++lessonNum) {
+        ASSERT_EQ(read.OfLesson(unitNum, lessonNum), status.OfLesson(unitNum, lessonNum))
+            << "student " << studentNum << ", lesson " << unitNum << "." << lessonNum;
+      }
+    }
+  }
+  EXPECT_EQ(files.StudentNumsInResults(7).taken, taken);
+}
+
 // A teacher's editor may break a line anywhere while a student works. Nothing is then written into
 // the file, whether the break is at its start, after a record or at its end.
 TEST_F(RecordKeepingTest, ALineBreakPutInWhileAStudentWorksIsNeverWrittenOverOrInto) {
   const std::string first = "J507020314260502005005001", second = "J507020314260553005004001";
   const std::string a(30, 'A'), c(30, 'C');
   const std::string diagnostic = "J50702031426" + a + c;
-  const std::string edits[] = {"\n" + first + second, first + "\n" + second,
-                               first + second + "\n", first + "\r\n" + second + "\r\n"};
+  const std::string edits[] = {"\n" + first + second, first + "\n" + second, first + second + "\n",
+                               first + "\r\n" + second + "\r\n"};
   for (const std::string& edited : edits) {
     folder.Write("RECORDS.DAT", first + second);
     folder.Write("Diag.dat", diagnostic);
     LogInAs(1);
     folder.Write("RECORDS.DAT", edited);
-    EXPECT_THAT([] { SavePracticeRecord({5, 3, 2, 1}); },
-                ThrowsMessage<ProgramStopped>(testing::HasSubstr(
-                    "RECORDS.DAT in " + folder.path.string() + " holds line breaks")));
+    EXPECT_THAT(
+        [] {
+          SavePracticeRecord({5, 3, 2, 1});
+        },
+        ThrowsMessage<ProgramStopped>(
+            testing::HasSubstr("RECORDS.DAT in " + folder.path.string() + " holds line breaks")));
     EXPECT_EQ(folder.Read("RECORDS.DAT"), edited);
 
     std::string editedDiagnostic = edited;
@@ -305,12 +357,15 @@ TEST_F(RecordKeepingTest, WhyRecordsCannotBeWrittenIsSaid) {
   } cases[] = {
       {[&] {
          folder.Write("RECORDS.DAT", "");
-         permissions(records, std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+         permissions(records,
+                     std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
        },
        "the file is read-only"},
-      {[&] { permissions(folder.path, std::filesystem::perms::owner_all |
-                                          std::filesystem::perms::others_read |
-                                          std::filesystem::perms::others_exec); },
+      {[&] {
+         permissions(folder.path, std::filesystem::perms::owner_all |
+                                      std::filesystem::perms::others_read |
+                                      std::filesystem::perms::others_exec);
+       },
        "its folder is read-only"},
       {[&] { std::filesystem::create_symlink(gone / "RECORDS.DAT", records); },
        Text("it is a link to ", (gone / "RECORDS.DAT").string(), ", and ", gone.string(),
@@ -323,8 +378,8 @@ TEST_F(RecordKeepingTest, WhyRecordsCannotBeWrittenIsSaid) {
     const pid_t child = fork();
     if (child == 0) {
       constexpr gid_t kNobody = 65534;
-      if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 ||
-                             setuid(kNobody) != 0)) {
+      if (geteuid() == 0 &&
+          (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
         _exit(3);
       }
       _exit(LogIn({folder.path, {.classNum = 7, .studentNum = 1}}) == named + why ? 0 : 1);

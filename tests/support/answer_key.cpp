@@ -6,6 +6,7 @@
 #include "base/curriculum.h"
 #include "harness/lesson_walk.h"
 #include "records/record_keeping.h"
+#include "records/result_decoding.h"
 
 namespace trig {
 
