@@ -198,7 +198,7 @@ Measures MeasureRecords() {
     firstSaves.push_back(SaveMs({empty.path, student}));
   }
   const Measures measures = {
-      {"login with 1,000,000 records of 20 students / reading their bytes", login, read, "ms", 10},
+      {"login with 1,000,000 records of 20 students / reading their bytes", login, read, "ms", 1},
       // "The same", with room for the disk's noise.
       {"a save to that file / to a new one", Median(saves), Median(firstSaves), "ms", 1.25}};
   ResetRecords();
