@@ -92,12 +92,17 @@ std::vector<double> TimeClicks(const std::string& title, int seed) {
   return times;
 }
 
+// The time of one call.
+double MsOf(const std::function<void()>& work) {
+  const double start = NowMs();
+  work();
+  return NowMs() - start;
+}
+
 double SaveMs(const Login& login) {
   LogIn(login);
   SavePracticeRecord({1, 2, 5, 3});  // not timed: reading the large file has emptied the caches
-  const double start = NowMs();
-  SavePracticeRecord({1, 2, 5, 3});
-  return NowMs() - start;
+  return MsOf([] { SavePracticeRecord({1, 2, 5, 3}); });
 }
 
 }  // namespace
@@ -186,19 +191,23 @@ Measures MeasureRecords() {
   const TempFolder full, empty;
   full.Write(kRecordsFile.name, records);
 
-  const double read = TimeMs([&] {
-    std::ifstream(full.path / kRecordsFile.name, std::ios::binary)
-        .read(records.data(), Len(records));
-  });
-  const double login = TimeMs([&] { LogIn({full.path, student}); });
-  // In turns, so that both meet the same disk.
+  // Each in turns with its floor, so that both meet the same machine and the same disk.
+  std::vector<double> reads, logins;
+  for (int turn = 0; turn < 101; ++turn) {
+    reads.push_back(MsOf([&] {
+      std::ifstream(full.path / kRecordsFile.name, std::ios::binary)
+          .read(records.data(), Len(records));
+    }));
+    logins.push_back(MsOf([&] { LogIn({full.path, student}); }));
+  }
   std::vector<double> saves, firstSaves;
   for (int turn = 0; turn < 101; ++turn) {
     saves.push_back(SaveMs({full.path, student}));
     firstSaves.push_back(SaveMs({empty.path, student}));
   }
   const Measures measures = {
-      {"login with 1,000,000 records of 20 students / reading their bytes", login, read, "ms", 1},
+      {"login with 1,000,000 records of 20 students / reading their bytes", Median(logins),
+       Median(reads), "ms", 1},
       // "The same", with room for the disk's noise.
       {"a save to that file / to a new one", Median(saves), Median(firstSaves), "ms", 1.25}};
   ResetRecords();
