@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <future>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/text.h"
 
@@ -40,10 +42,25 @@ bool HasAppendOnlyAttribute(int file) {
   return (status.stx_attributes & STATX_ATTR_APPEND) != 0;
 }
 
+// Visits the whole records from `from` to `to`, which lie a whole number of records into the file.
+void VisitRecords(int file, int recordLength, const RecordsVisitor& visit, off_t from, off_t to) {
+  constexpr off_t kRecordsAtOnce = 8192;  // few enough to stay in the cache while they are visited
+  std::string buffer(std::min(kRecordsAtOnce, (to - from) / recordLength) * recordLength, '\0');
+  for (off_t offset = from; offset < to;) {
+    const ssize_t count =
+        pread(file, buffer.data(), std::min<off_t>(std::ssize(buffer), to - offset), offset);
+    Check(count >= 0);
+    const ssize_t whole = count - count % recordLength;
+    if (whole == 0) throw FileError("The file was cut short while it was read");
+    if (visit) visit(std::string_view(buffer).substr(0, whole));
+    offset += whole;
+  }
+}
+
 // Reads up to the length that the file had when the reading began, since another computer may be
 // adding to it meanwhile.
-FileReading ReadAll(int file, int recordLength, const RecordsVisitor& visit, off_t from = 0) {
-  constexpr int kRecordsAtOnce = 8192;
+FileReading ReadAll(int file, int recordLength, int parts, const PartVisitors& visitors,
+                    off_t from = 0) {
   const struct stat status = StatusOf(file);
   FileReading reading{.found = true,
                       .identity = {status.st_dev, status.st_ino},
@@ -51,23 +68,33 @@ FileReading ReadAll(int file, int recordLength, const RecordsVisitor& visit, off
                       .length = status.st_size};
   const off_t end = status.st_size;
   if (from > end) throw FileError("The file was cut short while it was read");
-  std::string buffer(kRecordsAtOnce * recordLength, '\0');
-  off_t offset = from;
-  while (end - offset >= recordLength) {
-    const off_t wholeLeft = (end - offset) / recordLength * recordLength;
-    const ssize_t count =
-        pread(file, buffer.data(), std::min<off_t>(std::ssize(buffer), wholeLeft), offset);
-    Check(count >= 0);
-    const ssize_t whole = count - count % recordLength;
-    if (whole == 0) throw FileError("The file was cut short while it was read");
-    if (visit) visit(std::string_view(buffer).substr(0, whole));
-    offset += whole;
+  const off_t records = (end - from) / recordLength;
+  parts = static_cast<int>(std::clamp<off_t>(records, 1, parts));
+  std::vector<RecordsVisitor> visits;
+  for (int part = 0; part < parts; ++part) visits.push_back(visitors(part));
+  const auto partFrom = [&](int part) { return from + records * part / parts * recordLength; };
+  {
+    // Each waits for its part when it goes. A part for which no thread can be had is read in its
+    // turn, on this one.
+    std::vector<std::future<void>> others;
+    for (int part = 1; part < parts; ++part) {
+      others.push_back(std::async(std::launch::async | std::launch::deferred, [&, part] {
+        VisitRecords(file, recordLength, visits[part], partFrom(part), partFrom(part + 1));
+      }));
+    }
+    VisitRecords(file, recordLength, visits[0], partFrom(0), partFrom(1));
+    for (std::future<void>& other : others) other.get();
   }
-  reading.tail.resize(end - offset);
-  const ssize_t count = pread(file, reading.tail.data(), reading.tail.size(), offset);
+  const off_t wholeEnd = partFrom(parts);
+  reading.tail.resize(end - wholeEnd);
+  const ssize_t count = pread(file, reading.tail.data(), reading.tail.size(), wholeEnd);
   Check(count >= 0);
   if (count < std::ssize(reading.tail)) throw FileError("The file was cut short while it was read");
   return reading;
+}
+
+FileReading ReadAll(int file, int recordLength, const RecordsVisitor& visit, off_t from = 0) {
+  return ReadAll(file, recordLength, 1, [&visit](int) { return visit; }, from);
 }
 
 // Past the limit, the system would write only part of the record.
@@ -199,12 +226,17 @@ std::filesystem::path WhereCreated(const std::filesystem::path& path) {
 
 }  // namespace
 
-FileReading ReadRecords(const std::filesystem::path& path, int recordLength,
-                        const RecordsVisitor& visit) {
+FileReading ReadRecords(const std::filesystem::path& path, int recordLength, int parts,
+                        const PartVisitors& visitors) {
   const FileHandle file(open(path.c_str(), O_RDONLY | kOpenFlags));
   if (file < 0 && errno == ENOENT) return {};
   Check(file >= 0);
-  return ReadAll(file, recordLength, visit);
+  return ReadAll(file, recordLength, parts, visitors);
+}
+
+FileReading ReadRecords(const std::filesystem::path& path, int recordLength,
+                        const RecordsVisitor& visit) {
+  return ReadRecords(path, recordLength, 1, [&visit](int) { return visit; });
 }
 
 std::optional<std::string> WhyNotWritable(const std::filesystem::path& path) {

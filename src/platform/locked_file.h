@@ -60,6 +60,16 @@ struct FileReading {
 FileReading ReadRecords(const std::filesystem::path& path, int recordLength,
                         const RecordsVisitor& visit);
 
+// Gives the visitor of one part of a reading. All are asked for before the reading begins, and
+// none where there is no file.
+using PartVisitors = std::function<RecordsVisitor(int part)>;
+
+// Reads a long file faster: its whole records in as many parts of about the same length, at most,
+// each on a thread of its own, the first on the caller's. Each part's visitor is given that part's
+// records in their order, while the other parts are read.
+FileReading ReadRecords(const std::filesystem::path& path, int recordLength, int parts,
+                        const PartVisitors& visitors);
+
 // Why this user cannot write the file, or create it where it is missing, in words that follow
 // "cannot be written, since": nothing when they can.
 std::optional<std::string> WhyNotWritable(const std::filesystem::path& path);

@@ -49,6 +49,12 @@ class LessonStatus {
       lastAttempted = attempted;
       lastCorrect = correct;
     }
+
+    // Takes what the lesson's later results did.
+    void Append(const Progress& later) {
+      if (later.practised) Take(false, 0, 0);
+      if (later.tested) Take(true, later.lastAttempted, later.lastCorrect);
+    }
   };
 
   // The lesson's place in the course, counting every lesson of every unit, or -1 where the course

@@ -1,6 +1,7 @@
 #include "records/record_keeping.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "base/fatal.h"
 #include "base/numbers.h"
@@ -24,6 +25,12 @@ struct RecordKeeping {
 RecordKeeping& State() {
   static RecordKeeping state;
   return state;
+}
+
+// As many parts of a long RECORDS.DAT as are read at once.
+int ReadingParts() {
+  constexpr unsigned kMostParts = 4;
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostParts));
 }
 
 int MinutesBegun(double seconds) {
@@ -105,11 +112,17 @@ ResultFiles::Numbers ResultFiles::StudentNumsInResults(int classNum) const {
 
 ResultFiles ReadResultFiles(const std::filesystem::path& dataFolder) {
   ResultFiles files;
-  files.records_ = Judge(dataFolder, kRecordsFile, [&files]() -> RecordsVisitor {
-    files.statuses_ = StatusTally();
-    return [&files](std::string_view records) { files.statuses_.Take(records); };
-  });
-  files.diagnostics_ = Judge(dataFolder, kDiagnosticFile, [&files] {
+  std::vector<StatusTally> parts;
+  const auto tally = [&parts](int part) -> RecordsVisitor {
+    if (part == 0) parts.clear();  // after an attempt that failed
+    parts.emplace_back();
+    return [&parts, part](std::string_view records) { parts[part].Take(records); };
+  };
+  files.records_ = Judge(dataFolder, kRecordsFile, tally, ReadingParts());
+  if (files.records_.found && !files.records_.unreadable) {
+    for (const StatusTally& part : parts) files.statuses_.Append(part);
+  }
+  files.diagnostics_ = Judge(dataFolder, kDiagnosticFile, [&files](int) {
     files.inDiagnostics_.assign(Owner::kCount, false);
     return EachRecord(kDiagnosticFile, [&files](std::string_view record) {
       if (const auto owner = OwnerOf(record)) files.inDiagnostics_[owner->Index()] = true;

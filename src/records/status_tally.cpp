@@ -73,6 +73,17 @@ void StatusTally::Take(std::string_view records) {
   for (; record < end; record += kLength) TakeAny(lessons, {record, kLength});
 }
 
+void StatusTally::Append(const StatusTally& later) {
+  for (int owner = 0; owner < Owner::kCount; ++owner) {
+    const int from = later.firstOf_[owner];
+    if (from < 0) continue;
+    const int to = FirstOf(owner);
+    for (int place = 0; place < lessonCount_; ++place) {
+      progress_[to + place].Append(later.progress_[from + place]);
+    }
+  }
+}
+
 LessonStatus StatusTally::StatusOf(Owner owner) const {
   LessonStatus status;
   const int first = firstOf_[owner.Index()];

@@ -22,6 +22,8 @@ class StatusTally {
 
   // Whole records, oldest first.
   void Take(std::string_view records);
+  // Takes what a tally of the records that follow found.
+  void Append(const StatusTally& later);
 
   // Whether any record is the owner's, even one that cannot be parsed.
   bool HasRecords(Owner owner) const { return firstOf_[owner.Index()] >= 0; }

@@ -1,6 +1,8 @@
 #include "records/verdict.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "base/text.h"
 #include "platform/patience.h"
@@ -42,6 +44,23 @@ struct Findings {
   bool inStep = true;
   std::string lastRecord;
 };
+
+// What the readings of a file's parts find of the whole file.
+Findings Merged(const std::vector<Findings>& parts) {
+  Findings whole;
+  for (const Findings& part : parts) {
+    whole.lineBreaks = whole.lineBreaks || part.lineBreaks;
+    whole.inStep = whole.inStep && part.inStep;
+    if (!part.lastRecord.empty()) whole.lastRecord = part.lastRecord;
+  }
+  return whole;
+}
+
+// How many parts of a file of that many bytes are read at once.
+int PartsOf(std::uintmax_t size, int mostParts) {
+  constexpr std::uintmax_t kLeastPart = 1 << 20;  // bytes: a shorter part is not worth a thread
+  return static_cast<int>(std::clamp<std::uintmax_t>(size / kLeastPart, 1, std::max(mostParts, 1)));
+}
 
 // Looks over each run of records as it is read. Whether they stand in step matters only where the
 // file ends in a torn record, and that is known before the reading begins.
@@ -116,17 +135,19 @@ std::optional<std::string> FileVerdict::WhyToMend() const {
 }
 
 FileVerdict Judge(const std::filesystem::path& folder, const DataFile& file,
-                  const ReadingStart& start) {
+                  const ReadingStart& start, int mostParts) {
   FileVerdict verdict{.folder = folder, .file = file};
   verdict.unreadable = KeepTrying(kBriefPatience, [&] {
-    Findings findings;
     std::error_code missing;
-    const auto size = std::filesystem::file_size(verdict.Path(), missing);
+    const std::uintmax_t size = std::filesystem::file_size(verdict.Path(), missing);
     const bool torn = !missing && size % file.recordLength != 0;
+    const int parts = missing ? 1 : PartsOf(size, mostParts);
+    std::vector<Findings> findings(parts);
     const FileReading reading =
-        ReadRecords(verdict.Path(), file.recordLength,
-                    Examining(file, torn, findings, start ? start() : RecordsVisitor()));
-    Conclude(verdict, reading, findings, 0);
+        ReadRecords(verdict.Path(), file.recordLength, parts, [&](int part) {
+          return Examining(file, torn, findings[part], start ? start(part) : RecordsVisitor());
+        });
+    Conclude(verdict, reading, Merged(findings), 0);
   });
   verdict.unwritable = WhyNotWritable(verdict.Path());
   return verdict;

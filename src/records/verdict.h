@@ -50,13 +50,15 @@ struct FileVerdict {
   std::optional<std::string> WhyToMend() const;
 };
 
-// Gives the visitor for one attempt at reading a file, which starts afresh.
-using ReadingStart = std::function<RecordsVisitor()>;
+// Gives the visitor of a part of the file, for one attempt at reading it, which starts afresh with
+// part 0.
+using ReadingStart = std::function<RecordsVisitor(int part)>;
 
-// Reads the file once, and visits its whole records. A file that cannot be read is tried again
-// briefly, for another program may be writing it, and then judged unreadable.
+// Reads the file once, and visits its whole records. A long file is read in as many as `mostParts`
+// parts at once, whose visitors then run at the same time. A file that cannot be read is tried
+// again briefly, for another program may be writing it, and then judged unreadable.
 FileVerdict Judge(const std::filesystem::path& folder, const DataFile& file,
-                  const ReadingStart& start = {});
+                  const ReadingStart& start = {}, int mostParts = 1);
 
 // Under a save's lock, brings the verdict up to date: with records that others have added since,
 // a torn one that a killed save left, or a line break put in by hand. The whole file is read again

@@ -203,14 +203,14 @@ std::string ZeroPadded(int number, std::size_t width) {
 }
 
 // A login reads many records at once where they are all well formed, and one by one where they are
-// not: both must give what reading each record by itself gives.
+// not, and a long file in parts at once: all must give what reading each record by itself gives.
 TEST_F(RecordKeepingTest, ManyRecordsGiveEachStudentWhatTheirRecordsSayOneByOne) {
   std::mt19937 random(7);
   const auto any = [&random](std::initializer_list<int> choices) {
     return *(choices.begin() + random() % choices.size());
   };
   std::string file;
-  for (int i = 0; i < 4000; ++i) {
+  for (int i = 0; i < 170'000; ++i) {  // enough to be read in parts
     std::string record = Text("J5", ZeroPadded(any({7, 7, 7, 8}), 2), ZeroPadded(random() % 100, 2),
                               "031426", ZeroPadded(any({1, 2, 5, 6, 51, 52, 56, 0, 99}), 2),
                               ZeroPadded(any({1, 2, 3, 6, 7, 51, 53, 57, 0}), 2),
@@ -242,6 +242,36 @@ TEST_F(RecordKeepingTest, ManyRecordsGiveEachStudentWhatTheirRecordsSayOneByOne)
     }
   }
   EXPECT_EQ(files.StudentNumsInResults(7).taken, taken);
+}
+
+// A long RECORDS.DAT is read in parts at once, and judged as the one file that it is.
+TEST_F(RecordKeepingTest, ALongFileIsReadInPartsAndJudgedAsAWhole) {
+  std::string many;
+  for (int i = 0; i < 200'000; ++i) many += "J507010314260502005005001";  // enough for four parts
+  const auto edited = [&many](double where, int erased, const std::string& put) {
+    return std::string(many).replace(std::size_t(many.size() * where) / 25 * 25, erased, put);
+  };
+  const struct {
+    std::string file, why;
+  } cases[] = {
+      {many + "J5070103", ""},
+      {edited(0.1, 0, "\r\n"), "holds line breaks"},
+      {edited(0.9, 0, "\n"), "holds line breaks"},
+      {edited(0.6, 1, "") + "J5", "they do not follow one another in step"},
+  };
+  for (const auto& [file, why] : cases) {
+    folder.Write("RECORDS.DAT", file);
+    const auto refusal = LogIn({folder.path, {.classNum = 7, .studentNum = 1}});
+    if (why.empty()) {
+      EXPECT_EQ(refusal, std::nullopt);
+      EXPECT_EQ(Codes(5), "W: W  ");
+      SavePracticeRecord({5, 3, 2, 1});
+      EXPECT_TRUE(folder.Read("RECORDS.DAT") == many + "J507010314260503002001001");
+    } else {
+      EXPECT_THAT(refusal, testing::Optional(testing::HasSubstr(why)));
+      EXPECT_TRUE(folder.Read("RECORDS.DAT") == file);
+    }
+  }
 }
 
 // A teacher's editor may break a line anywhere while a student works. Nothing is then written into
