@@ -257,7 +257,9 @@ TEST_F(RecordKeepingTest, ALongFileIsReadInPartsAndJudgedAsAWhole) {
       {many + "J5070103", ""},
       {edited(0.1, 0, "\r\n"), "holds line breaks"},
       {edited(0.9, 0, "\n"), "holds line breaks"},
-      {edited(0.6, 1, "") + "J5", "they do not follow one another in step"},
+      // One record a character short, and a later one a character long, in the second part.
+      {edited(0.4, 0, "0").erase(std::size_t(many.size() * 0.3) / 25 * 25, 1) + "J5",
+       "they do not follow one another in step"},
   };
   for (const auto& [file, why] : cases) {
     folder.Write("RECORDS.DAT", file);
