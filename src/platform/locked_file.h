@@ -60,8 +60,8 @@ struct FileReading {
 FileReading ReadRecords(const std::filesystem::path& path, int recordLength,
                         const RecordsVisitor& visit);
 
-// Gives the visitor of one part of a reading. All are asked for before the reading begins, and
-// none where there is no file.
+// Gives the visitor of one part of a reading. All are asked for, in order, before the reading
+// begins, and none where there is no file.
 using PartVisitors = std::function<RecordsVisitor(int part)>;
 
 // Reads a long file faster: its whole records in as many parts of about the same length, at most,
