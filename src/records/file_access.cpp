@@ -47,7 +47,9 @@ void SaveOrEnd(FileVerdict& verdict, const std::function<void(LockedFile&)>& cha
     try {
       LockedFile locked(verdict.Path(), verdict.file.recordLength);
       Recheck(verdict, locked);
-      if (const auto why = verdict.WhyToMend()) throw LastingFileError(*why, Aftermath::NeedsMending);
+      if (const auto why = verdict.WhyToMend()) {
+        throw LastingFileError(*why, Aftermath::NeedsMending);
+      }
       change(locked);
       NoteSaved(verdict, locked);
     } catch (const LastingFileError& error) {
