@@ -167,6 +167,21 @@ std::size_t ShownOfWrongLength(std::string_view piece, const DataFile& file) {
   return numbered ? shown : 0;
 }
 
+// How many characters a record of the right length has lost from its name, where its numbers are
+// not numbers at their place but are that many characters before it. A character went in after
+// them, and its password begins that much earlier too.
+std::size_t NameShortBy(std::string_view record, const DataFile& file) {
+  const std::size_t numbersWidth = file.passwordAt - kMaxNameLength;
+  const auto numbersAt = [&](std::size_t at) {
+    return std::ranges::all_of(record.substr(at, numbersWidth), IsDigit);
+  };
+  if (numbersAt(kMaxNameLength)) return 0;
+  for (std::size_t lost = 1; lost < numbersWidth; ++lost) {
+    if (numbersAt(kMaxNameLength - lost)) return lost;
+  }
+  return 0;
+}
+
 // Where a password may lie, each piece tells by what it is. And a record of the wrong length that
 // holds less after its numbers than a password's field may have lost the rest of its password to
 // the record after it, which then begins with it.
@@ -180,7 +195,7 @@ Secrets SecretsOf(std::string_view bytes, const std::vector<ListPiece>& pieces,
     const std::string_view text = bytes.substr(piece.at, piece.length);
     std::size_t shown = 0;
     if (piece.kind == Kind::Record) {
-      shown = file.passwordAt;
+      shown = file.passwordAt - NameShortBy(text, file);
       std::fill_n(secrets.begin() + piece.at, std::min(moved, piece.length), true);
     } else if (piece.kind == Kind::WrongLength) {
       shown = ShownOfWrongLength(text, file);

@@ -105,6 +105,13 @@ TEST(RosterTest, TheMistakesLikeliestInTheListsOfASharedFolderAreNamed) {
        {"Ann Lee"},
        {"Record 2 of STUDENTS.DAT cannot be read, since its student number is not a number: "
         "\"Cy Dee               010x******\"."}},
+      // A name a character short and a password a character long: the student number's last
+      // character is the password's first.
+      {period1,
+       ann + "Cy De               0102jvzpulx",
+       {"Ann Lee"},
+       {"Record 2 of STUDENTS.DAT cannot be read, since its student number is not a number: "
+        "\"Cy De               0102*******\"."}},
       {period1,
        "Ann Lee              991 Bob Ray              992 ",
        {},
