@@ -4,7 +4,6 @@
 
 #include "base/fatal.h"
 #include "base/text.h"
-#include "platform/programs.h"
 
 namespace trig {
 namespace {
@@ -41,7 +40,7 @@ std::string Hindrance(const FileError& error, const std::filesystem::path& path)
 
 void SaveOrEnd(FileVerdict& verdict, const std::function<void(LockedFile&)>& change) {
   constexpr double kSavePatience = 45;
-  const std::string named = Text(verdict.file.name, " in ", FolderName(verdict.folder));
+  const std::string named = verdict.Named();
   std::string failure;
   const auto attempt = [&] {
     try {

@@ -6,7 +6,6 @@
 #include "base/fatal.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "platform/programs.h"
 #include "records/file_access.h"
 #include "records/result_decoding.h"
 #include "records/saving.h"
@@ -36,11 +35,6 @@ int ReadingParts() {
 int MinutesBegun(double seconds) {
   constexpr double kMostWholeMinutes = 998;
   return Int(std::clamp(seconds / 60, 0.0, kMostWholeMinutes)) + 1;
-}
-
-// "RECORDS.DAT in /school/courses".
-std::string Named(const FileVerdict& verdict) {
-  return Text(verdict.file.name, " in ", FolderName(verdict.folder));
 }
 
 void Keep(ResultKind kind, const ActivityResult& result) {
@@ -78,7 +72,7 @@ std::int64_t DiagnosticRecordIndex(const LockedFile& file, const std::string& ow
 
 std::vector<std::string> ResultFiles::Faults() const {
   if (records_.unreadable) {
-    return {Text(Named(records_), " cannot be read (", *records_.unreadable,
+    return {Text(records_.Named(), " cannot be read (", *records_.unreadable,
                  "), so no result can be saved in it.")};
   }
   const auto why = records_.WhyToMend();
@@ -136,8 +130,9 @@ void ResetRecords() { State() = RecordKeeping(); }
 
 std::optional<std::string> LogIn(const Login& login, const ResultFiles& files) {
   State() = RecordKeeping();
-  if (const auto why = files.Records().WhyUnsavable())
-    return Text(Named(files.Records()), " ", *why);
+  if (const auto why = files.Records().WhyUnsavable()) {
+    return Text(files.Records().Named(), " ", *why);
+  }
   State() = {.login = login,
              .status = files.StatusOf(login.student, login.passingPercent),
              .records = files.Records(),
@@ -154,7 +149,7 @@ std::optional<std::string> WhyDiagnosticUnsavable() {
   if (!state.login) return {};
   state.diagnostics = Judge(state.login->dataFolder, kDiagnosticFile);
   if (const auto why = state.diagnostics.WhyUnsavable()) {
-    return Text(Named(state.diagnostics), " ", *why);
+    return Text(state.diagnostics.Named(), " ", *why);
   }
   return {};
 }

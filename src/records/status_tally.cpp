@@ -5,7 +5,9 @@
 namespace trig {
 
 StatusTally::StatusTally()
-    : lessonCount_(LessonStatus::LessonCount()), firstOf_(Owner::kCount, -1) {}
+    : lessonOfCodes_(&LessonOfCodes()),
+      lessonCount_(LessonStatus::LessonCount()),
+      firstOf_(Owner::kCount, -1) {}
 
 const StatusTally::LessonsByCode& StatusTally::LessonOfCodes() {
   static const LessonsByCode lessons = [] {
@@ -23,20 +25,18 @@ const StatusTally::LessonsByCode& StatusTally::LessonOfCodes() {
   return lessons;
 }
 
-[[gnu::always_inline]] inline void StatusTally::TakeWellFormed(const LessonsByCode& lessons,
-                                                               std::string_view record) {
+[[gnu::always_inline]] inline void StatusTally::TakeWellFormed(std::string_view record) {
   const int first = FirstOf(record_parts::OwnerIndexOfDigits(record));
   const record_parts::ResultFields fields = record_parts::ResultFieldsOfDigits(record);
-  if (fields.Counted()) Add(lessons, first, fields);
+  if (fields.Counted()) Add(first, fields);
 }
 
-[[gnu::always_inline]] inline void StatusTally::TakeAny(const LessonsByCode& lessons,
-                                                        std::string_view record) {
+[[gnu::always_inline]] inline void StatusTally::TakeAny(std::string_view record) {
   const int owner = record_parts::OwnerIndexOf(record);
   if (owner < 0) return;
   // A record that cannot be parsed still keeps its student's number from a newcomer.
   const int first = FirstOf(owner);
-  if (const auto fields = record_parts::ResultFieldsOf(record)) Add(lessons, first, *fields);
+  if (const auto fields = record_parts::ResultFieldsOf(record)) Add(first, *fields);
 }
 
 [[gnu::always_inline]] inline int StatusTally::FirstOf(int owner) {
@@ -48,9 +48,9 @@ const StatusTally::LessonsByCode& StatusTally::LessonOfCodes() {
   return first;
 }
 
-[[gnu::always_inline]] inline void StatusTally::Add(const LessonsByCode& lessons, int first,
+[[gnu::always_inline]] inline void StatusTally::Add(int first,
                                                     const record_parts::ResultFields& fields) {
-  const Lesson lesson = lessons[fields.unitCode * 100 + fields.lessonCode];
+  const Lesson lesson = (*lessonOfCodes_)[fields.unitCode * 100 + fields.lessonCode];
   if (lesson.place < 0) return;
   progress_[first + lesson.place].Take(lesson.test, fields.attempted, fields.correct);
 }
@@ -59,7 +59,6 @@ void StatusTally::Take(std::string_view records) {
   using namespace record_parts;
   constexpr std::size_t kLength = kRecordsFile.recordLength;
   constexpr std::size_t kAtOnce = kResultsAtOnce * kLength;
-  const LessonsByCode& lessons = LessonOfCodes();
   const char* record = records.data();
   const char* const end = record + records.size() / kLength * kLength;
   // What this program wrote is seen to be well formed many records at a time, and then each of
@@ -67,10 +66,10 @@ void StatusTally::Take(std::string_view records) {
   while (static_cast<std::size_t>(end - record) >= kAtOnce) {
     const bool wellFormed = WellFormed(record);
     for (int each = 0; each < kResultsAtOnce; ++each, record += kLength) {
-      wellFormed ? TakeWellFormed(lessons, {record, kLength}) : TakeAny(lessons, {record, kLength});
+      wellFormed ? TakeWellFormed({record, kLength}) : TakeAny({record, kLength});
     }
   }
-  for (; record < end; record += kLength) TakeAny(lessons, {record, kLength});
+  for (; record < end; record += kLength) TakeAny({record, kLength});
 }
 
 void StatusTally::Append(const StatusTally& later) {

@@ -41,12 +41,13 @@ class StatusTally {
 
   static const LessonsByCode& LessonOfCodes();
 
-  void TakeWellFormed(const LessonsByCode& lessons, std::string_view record);
-  void TakeAny(const LessonsByCode& lessons, std::string_view record);
+  void TakeWellFormed(std::string_view record);
+  void TakeAny(std::string_view record);
   // Where the owner's lessons begin in `progress_`. Makes room for them the first time.
   int FirstOf(int owner);
-  void Add(const LessonsByCode& lessons, int first, const record_parts::ResultFields& fields);
+  void Add(int first, const record_parts::ResultFields& fields);
 
+  const LessonsByCode* lessonOfCodes_;
   int lessonCount_;
   std::vector<int> firstOf_;  // by Owner::Index, or -1
   std::vector<LessonStatus::Progress> progress_;

@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "platform/patience.h"
+#include "platform/programs.h"
 
 namespace trig {
 namespace {
@@ -108,6 +109,8 @@ void Reread(FileVerdict& verdict, const LockedFile& locked, std::int64_t from) {
 }
 
 }  // namespace
+
+std::string FileVerdict::Named() const { return Text(file.name, " in ", FolderName(folder)); }
 
 std::optional<std::string> FileVerdict::WhyUnsavable() const {
   if (unreadable) return Text("cannot be read (", *unreadable, ")");

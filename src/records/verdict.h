@@ -41,6 +41,8 @@ struct FileVerdict {
   std::string lastRecord;
 
   std::filesystem::path Path() const { return folder / file.name; }
+  // As messages name it: "RECORDS.DAT in /school/courses".
+  std::string Named() const;
 
   // Why no record can be saved in it, in words that follow its name; nothing when one can.
   std::optional<std::string> WhyUnsavable() const;
